@@ -1,0 +1,34 @@
+# Shared helpers for our own targets: warnings as errors, sanitizers, tests.
+
+function(pepperloft_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(PEPPERLOFT_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# pepperloft_library(name SOURCES a.cpp b.cpp DEPS other_lib ...)
+# A static library of ours; its folder's parent is on the include path so code includes
+# "engine/core/GameObject.h" style paths.
+function(pepperloft_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  pepperloft_warnings(${name})
+endfunction()
+
+# pepperloft_test(name SOURCES a_test.cpp DEPS lib ...)
+# One GoogleTest binary; each TEST becomes a ctest case. Tests run with the built resources.
+function(pepperloft_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    PEPPERLOFT_ASSET_DIR="${PEPPERLOFT_ASSET_DIR}"
+    PEPPERLOFT_FIXTURE_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
+    PEPPERLOFT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  pepperloft_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
