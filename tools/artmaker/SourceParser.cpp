@@ -107,8 +107,10 @@ void SourceParser::ParseSprite(const std::vector<std::string>& tokens) {
 
 void SourceParser::ReadSpriteRows(SpriteArt& sprite) {
   sprite.pixels.reserve(static_cast<std::size_t>(sprite.width * sprite.height));
+  const int headerLine = line_;
   for (int row = 0; row < sprite.height; ++row) {
     if (next_ >= lines_.size()) {
+      line_ = headerLine;
       Fail("sprite " + Quoted(sprite.name) + " needs " + std::to_string(sprite.height) +
            " rows, the file ends after " + std::to_string(row));
     }
