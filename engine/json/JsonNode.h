@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/json/JsonType.h"
+
+namespace engine {
+
+struct JsonDocument;
+
+/// A node of a parsed JSON document (see JsonReader::Parse). Cheap to copy: every node shares
+/// ownership of its document. A missing key or an out-of-range position gives the empty node
+/// (type Missing, text "", integer 0); indexing an empty node gives an empty node again, so
+/// `root["layers"][3]["name"]` is safe whatever the file holds.
+class JsonNode {
+ public:
+  class Iterator;
+
+  /// The empty node.
+  JsonNode() = default;
+  JsonNode(std::shared_ptr<const JsonDocument> document, std::uint32_t entry);
+
+  JsonType Type() const;
+  /// False only for the empty node (a JSON null exists).
+  bool Exists() const { return document_ != nullptr; }
+  bool IsNull() const { return Type() == JsonType::Null; }
+  bool IsBool() const { return Type() == JsonType::Bool; }
+  bool IsNumber() const { return Type() == JsonType::Number; }
+  bool IsString() const { return Type() == JsonType::String; }
+  bool IsArray() const { return Type() == JsonType::Array; }
+  bool IsObject() const { return Type() == JsonType::Object; }
+
+  /// The member under `key` of an object (the last one if the key repeats); empty otherwise.
+  JsonNode operator[](std::string_view key) const;
+  /// The child at `index` of an array or object (document order); empty when out of range.
+  JsonNode operator[](std::size_t index) const;
+  /// Number of children of an array or object; 0 for anything else.
+  std::size_t Count() const;
+
+  /// Children in document order; for an object each child knows its Key().
+  Iterator begin() const;
+  Iterator end() const;
+
+  /// This node's key in its parent object; "" otherwise. Valid while any node of the document
+  /// lives.
+  std::string_view Key() const;
+
+  /// A string's text; a number's decimal text exactly as written ("1.50", "-3"); "true" or
+  /// "false"; "" for null, containers and the empty node.
+  std::string Text() const { return std::string(TextView()); }
+  /// As Text(), without a copy; valid while any node of the document lives.
+  std::string_view TextView() const;
+
+  /// A number truncated toward zero; a string holding a whole number ("42", "-7") as that
+  /// number; 0 otherwise. Saturates at the int range.
+  int AsInt() const;
+  /// As AsInt() over 64 bits (tile ids with flag bits need more than int).
+  std::int64_t AsInt64() const;
+  /// A number's value; a string holding a decimal number as that number; 0 otherwise.
+  double AsDouble() const;
+  float AsFloat() const { return static_cast<float>(AsDouble()); }
+  /// A boolean's value; false otherwise.
+  bool AsBool() const;
+
+ private:
+  std::shared_ptr<const JsonDocument> document_;
+  std::uint32_t entry_ = 0;
+};
+
+/// Walks the children of a node, giving each as a JsonNode.
+class JsonNode::Iterator {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = JsonNode;
+  using difference_type = std::ptrdiff_t;
+  using pointer = void;
+  using reference = JsonNode;
+
+  Iterator() = default;
+  Iterator(std::shared_ptr<const JsonDocument> document, const std::uint32_t* position)
+      : document_(std::move(document)), position_(position) {}
+
+  JsonNode operator*() const { return JsonNode(document_, *position_); }
+  Iterator& operator++() {
+    ++position_;
+    return *this;
+  }
+  Iterator operator++(int) {
+    Iterator before = *this;
+    ++position_;
+    return before;
+  }
+  bool operator==(const Iterator& other) const { return position_ == other.position_; }
+
+ private:
+  std::shared_ptr<const JsonDocument> document_;
+  const std::uint32_t* position_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/log/Log.h"
+
+#include <cstdio>
+#include <deque>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::deque<Log::Entry> lines;
+  bool echoToStderr = true;
+};
+
+// Function-local so that logging from other static initialisers is safe.
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  if (state.echoToStderr) {
+    const std::string_view name = ToString(level);
+    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
+                 static_cast<int>(text.size()), text.data());
+  }
+  if (state.lines.size() == kCapacity) state.lines.pop_front();
+  state.lines.push_back(Entry{level, std::string(text)});
+}
+
+void Log::SetEchoToStderr(bool echo) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.echoToStderr = echo;
+}
+
+std::vector<Log::Entry> Log::Lines() {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  return {state.lines.begin(), state.lines.end()};
+}
+
+bool Log::Contains(std::string_view fragment) {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  for (const Entry& entry : state.lines) {
+    if (entry.text.find(fragment) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void Log::Clear() {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.lines.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/log/LogLevel.h"
+
+namespace engine {
+
+std::string_view ToString(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+  }
+  return "unknown";
+}
+
+}  // namespace engine
