@@ -74,6 +74,7 @@ void Scene::DestroyImmediate(GameObject& object) {
 
 void Scene::MarkDestroyed(GameObject& object) {
   object.destroyed_ = true;
+  for (SceneSystem* system : systems_) system->OnObjectDestroyed(object);
   for (auto& component : object.components_) {
     Component& c = *component;
     if (c.destroyed_) continue;

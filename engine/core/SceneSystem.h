@@ -2,6 +2,8 @@
 
 namespace engine {
 
+class GameObject;
+
 /// A piece of the engine that plugs into the frame (input, physics, tweens, animation,
 /// rendering). Each hook runs at its place in the frame; the defaults do nothing.
 /// Frame order: SampleInput → (FixedUpdate on all → PhysicsStep) per fixed step → Start →
@@ -15,6 +17,8 @@ class SceneSystem {
   /// After sequences and delayed calls: tweens and frame animations advance.
   virtual void Animate(float /*dt*/, float /*unscaledDt*/) {}
   virtual void Render() {}
+  /// The object is being destroyed: drop every reference to it.
+  virtual void OnObjectDestroyed(GameObject& /*object*/) {}
 };
 
 }  // namespace engine
