@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class Transform;
+class ObjectPool;
+
+/// Marks an instance as belonging to a pool, so recycling finds its pool at once.
+class PooledObject : public Component {
+ public:
+  PooledObject(ObjectPool& pool, std::string templateName);
+  const std::string& templateName() const { return templateName_; }
+  ObjectPool& pool() const { return pool_; }
+  bool spawned() const { return spawned_; }
+
+ private:
+  friend class ObjectPool;
+  ObjectPool& pool_;
+  std::string templateName_;
+  bool spawned_ = false;
+};
+
+/// Pools of template instances. Spawning takes a parked instance (building one when none is
+/// left), sets its parent, local position and identity rotation, then activates it, so its
+/// OnEnable sees its place. Recycling deactivates it and parks it under the pool; recycling a
+/// parked object does nothing. After warm-up neither allocates.
+class ObjectPool {
+ public:
+  explicit ObjectPool(Scene& scene);
+  ObjectPool(const ObjectPool&) = delete;
+  ObjectPool& operator=(const ObjectPool&) = delete;
+  ~ObjectPool();
+
+  /// The pool created last.
+  static ObjectPool* Current() { return current_; }
+
+  /// Parks `count` more inactive instances of the template.
+  void CreatePool(std::string_view templateName, int count);
+  /// nullptr only for an unknown template.
+  GameObject* Spawn(std::string_view templateName, Transform* parent = nullptr,
+                    std::optional<Vec3> localPosition = std::nullopt);
+  void Recycle(GameObject& object);
+
+  size_t parkedCount(std::string_view templateName) const;
+  size_t spawnedCount(std::string_view templateName) const;
+  /// The parent of parked instances (inactive).
+  Transform& root() const;
+
+ private:
+  struct Shelf {
+    std::vector<GameObject*> parked;
+    size_t spawned = 0;
+  };
+  Shelf& ShelfFor(std::string_view templateName);
+  GameObject* Build(std::string_view templateName);
+
+  static inline ObjectPool* current_ = nullptr;
+  Scene& scene_;
+  GameObject* root_;
+  std::map<std::string, Shelf, std::less<>> shelves_;
+};
+
+}  // namespace engine
