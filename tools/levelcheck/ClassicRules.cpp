@@ -1,0 +1,144 @@
+// The classic dialect: layers by name, 80-tile sheets, ground polygons, pipes with targets.
+#include <array>
+#include <fstream>
+#include <string_view>
+
+#include "tools/levelcheck/LevelChecker.h"
+#include "tools/levelcheck/PipeValue.h"
+
+namespace levelcheck {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kItemHeroStart = 45;
+constexpr int kItemFinishFlag = 31;
+constexpr int kItemStoryKey = 62;
+constexpr int kMonsterBoss = 57;
+
+/// Our own name for the tutorial-box layer; the builder routes it to the tutorial boxes.
+constexpr std::string_view kTutorialLayer = "HuongDan";
+
+constexpr std::array<std::string_view, 4> kTileLayers = {"bg", "Map", "Item", "Monster"};
+
+bool IsTileLayerName(const std::string& name) {
+  for (std::string_view known : kTileLayers) {
+    if (name == known) return true;
+  }
+  return false;
+}
+
+std::string LayerName(const json& layer) {
+  return layer.is_object() && layer.contains("name") && layer["name"].is_string()
+             ? layer["name"].get<std::string>()
+             : std::string();
+}
+
+}  // namespace
+
+void LevelChecker::CheckClassic(const json& map) {
+  for (const json& layer : map["layers"]) {
+    CheckClassicLayer(layer, LayerName(layer));
+  }
+  CheckClassicStartAndEnd();
+}
+
+void LevelChecker::CheckClassicLayer(const json& layer, const std::string& name) {
+  const int sheetTiles = SheetTileCount(Dialect::kClassic);
+  if (IsTileLayerName(name)) {
+    std::set<int> ids = CheckTileLayer(layer, name, sheetTiles);
+    if (name == "Item") itemIds_.insert(ids.begin(), ids.end());
+    if (name == "Monster") monsterIds_.insert(ids.begin(), ids.end());
+  } else if (name == "Collider") {
+    CheckObjects(layer, name, Shape::kPolygon);
+  } else if (name == "Chui ong") {
+    CheckObjects(layer, name, Shape::kRectangle);
+    CheckPipes(layer);
+  } else if (name == kTutorialLayer) {
+    CheckObjects(layer, name, Shape::kRectangle);
+    CheckTutorials(layer);
+  } else {
+    report_.Warning("layer \"" + name + "\" is not read by the game");
+  }
+}
+
+void LevelChecker::CheckPipes(const json& layer) {
+  if (!layer.contains("objects") || !layer["objects"].is_array()) return;
+  const json& objects = layer["objects"];
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const std::string where = "layer \"Chui ong\": pipe " + std::to_string(i);
+    if (!HasProperty(objects[i], "Level")) {
+      report_.Error(where + " has no \"Level\" property");
+      continue;
+    }
+    const std::string value = PropertyText(objects[i], "Level");
+    const PipeValue pipe = PipeValue::Parse(value);
+    switch (pipe.role) {
+      case PipeValue::Role::kIn:
+        ++inPipes_;
+        CheckPipeTarget(pipe.target, pipe.labelled, where);
+        break;
+      case PipeValue::Role::kOut:
+        ++outPipes_;
+        break;
+      case PipeValue::Role::kNeither:
+        report_.Warning(where + ": \"Level\" value \"" + value +
+                        "\" is neither an in-pipe (\"toi\") nor an out-pipe (\"ra\")");
+        break;
+    }
+  }
+}
+
+void LevelChecker::CheckPipeTarget(const std::string& target, bool labelled,
+                                   const std::string& where) {
+  const std::filesystem::path targetFile = file_.parent_path() / (target + ".json");
+  std::ifstream in(targetFile, std::ios::binary);
+  if (target.empty() || !in) {
+    report_.Error(where + " leads to \"" + target + "\" but there is no " + target +
+                  ".json next to this file");
+    return;
+  }
+  if (labelled) return;
+  // An unlabelled trip brings the hero out of the target's first out-pipe, so it needs one.
+  const json targetMap = json::parse(in, nullptr, false);
+  if (targetMap.is_discarded() || !targetMap.contains("layers")) return;
+  for (const json& layer : targetMap["layers"]) {
+    if (LayerName(layer) != "Chui ong" || !layer.contains("objects")) continue;
+    for (const json& object : layer["objects"]) {
+      if (PipeValue::Parse(PropertyText(object, "Level")).role == PipeValue::Role::kOut) return;
+    }
+  }
+  report_.Error(where + " leads to \"" + target +
+                "\", which has no out-pipe (\"ra\") for the hero to come out of");
+}
+
+void LevelChecker::CheckTutorials(const json& layer) {
+  if (!layer.contains("objects") || !layer["objects"].is_array()) return;
+  const json& objects = layer["objects"];
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (PropertyText(objects[i], "Content").empty()) {
+      report_.Error("layer \"" + std::string(kTutorialLayer) + "\": box " + std::to_string(i) +
+                    " has no \"Content\" text");
+    }
+  }
+}
+
+void LevelChecker::CheckClassicStartAndEnd() {
+  const bool pipeRoom = IsPipeRoomName(file_.stem().string());
+  if (pipeRoom) {
+    // A bonus room is entered through its out-pipe and left through an in-pipe.
+    if (outPipes_ == 0 && !itemIds_.contains(kItemHeroStart)) {
+      report_.Error("pipe room has no out-pipe (\"ra\") to arrive at and no hero start (item 45)");
+    }
+    if (inPipes_ == 0) report_.Error("pipe room has no in-pipe (\"toi\") leading back out");
+    return;
+  }
+  if (!itemIds_.contains(kItemHeroStart)) report_.Error("no hero start (item 45)");
+  if (!itemIds_.contains(kItemFinishFlag) && !itemIds_.contains(kItemStoryKey) &&
+      !monsterIds_.contains(kMonsterBoss)) {
+    report_.Error("no finish flag (item 31), story key (item 62) or boss (monster 57)");
+  }
+}
+
+}  // namespace levelcheck

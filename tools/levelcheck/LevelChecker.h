@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/levelcheck/Dialect.h"
+#include "tools/levelcheck/Report.h"
+
+namespace levelcheck {
+
+/// Validates a level file against the level format the game reads: structure, tile ids,
+/// object geometry, pipes and their targets, and that the level can start and end.
+class LevelChecker {
+ public:
+  /// Checks one file; the dialect is guessed from the file when none is given.
+  static Report CheckFile(const std::filesystem::path& file,
+                          std::optional<Dialect> dialect = std::nullopt);
+
+ private:
+  /// The kinds of object a layer holds, for the geometry each must carry.
+  enum class Shape { kPoint, kRectangle, kPolygon };
+
+  LevelChecker(std::filesystem::path file, Report& report);
+
+  void CheckMap(const nlohmann::json& map, Dialect dialect);
+  bool CheckSize(const nlohmann::json& map);
+  /// Checks "data" of a tile layer; returns the set of ids used.
+  std::set<int> CheckTileLayer(const nlohmann::json& layer, const std::string& name,
+                               int sheetTiles);
+  /// Checks the point of every object and the geometry its shape needs.
+  void CheckObjects(const nlohmann::json& layer, const std::string& name, Shape shape);
+  void CheckPolygon(const nlohmann::json& object, const std::string& where);
+  bool CheckProperties(const nlohmann::json& object, const std::string& where);
+  bool HasObjectList(const nlohmann::json& layer, const std::string& name);
+
+  // Classic dialect (ClassicRules.cpp).
+  void CheckClassic(const nlohmann::json& map);
+  void CheckClassicLayer(const nlohmann::json& layer, const std::string& name);
+  void CheckPipes(const nlohmann::json& layer);
+  void CheckPipeTarget(const std::string& target, bool labelled, const std::string& where);
+  void CheckTutorials(const nlohmann::json& layer);
+  void CheckClassicStartAndEnd();
+
+  // Modern dialect (ModernRules.cpp).
+  void CheckModern(const nlohmann::json& map);
+  void CheckModernTileSet(const nlohmann::json& map);
+  void CheckModernObjectLayer(const nlohmann::json& layer, const std::string& name);
+  void CheckModernKinds(const nlohmann::json& layer, const std::string& name);
+  void CheckModernPipes(const nlohmann::json& layer);
+  void CheckModernStartAndEnd();
+
+  std::filesystem::path file_;
+  Report& report_;
+  int width_ = 0;
+  int height_ = 0;
+
+  // What the layers held, for the whole-level rules.
+  std::set<int> itemIds_;
+  std::set<int> monsterIds_;
+  int inPipes_ = 0;
+  int outPipes_ = 0;
+  int modernStarts_ = 0;
+  int modernFinishes_ = 0;
+  int modernBosses_ = 0;
+  std::set<std::string> modernPipeTypes_;
+};
+
+/// Reads a property as the game does: its text, whatever the JSON type. Empty when missing.
+std::string PropertyText(const nlohmann::json& object, const std::string& key);
+/// True when the object's properties contain the key.
+bool HasProperty(const nlohmann::json& object, const std::string& key);
+
+}  // namespace levelcheck

@@ -1,0 +1,148 @@
+// The modern dialect: tile layers by position, object layers by name, a 48-tile sheet.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "tools/levelcheck/LevelChecker.h"
+
+namespace levelcheck {
+
+namespace {
+
+using nlohmann::json;
+
+/// Only the first three layers can be drawn as tiles.
+constexpr size_t kDrawnTileLayers = 3;
+
+constexpr std::array<std::string_view, 2> kRectangleLayers = {"physics", "trap"};
+constexpr std::array<std::string_view, 18> kPointLayers = {"player",
+                                                           "coins",
+                                                           "enemies",
+                                                           "bonus_blocks",
+                                                           "hidden_blocks",
+                                                           "destroyable_blocks",
+                                                           "finish",
+                                                           "hidden_bonus_level",
+                                                           "enemies_obstacles",
+                                                           "trampoline",
+                                                           "platform_horizontal",
+                                                           "platform_vertical",
+                                                           "platform_vertical_multiple",
+                                                           "platform_zigzag",
+                                                           "platform_gravity",
+                                                           "platform_motor",
+                                                           "platform_motor_big",
+                                                           "stand_destroy_blocks"};
+
+constexpr std::array<std::string_view, 9> kEnemyKinds = {
+    "worm", "snail", "frog", "cactus", "vbird", "skeleton", "saw", "chain", "fireball"};
+constexpr std::array<std::string_view, 3> kBonusKinds = {"coin", "mush", "star"};
+constexpr std::array<std::string_view, 2> kHiddenKinds = {"coin", "mush"};
+
+template <size_t N>
+bool Contains(const std::array<std::string_view, N>& list, const std::string& text) {
+  return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+bool IsTileLayer(const json& layer) {
+  return layer.is_object() && layer.value("type", std::string()) == "tilelayer";
+}
+
+std::string LayerName(const json& layer) {
+  return layer.is_object() && layer.contains("name") && layer["name"].is_string()
+             ? layer["name"].get<std::string>()
+             : std::string();
+}
+
+size_t ObjectCount(const json& layer) {
+  return layer.contains("objects") && layer["objects"].is_array() ? layer["objects"].size() : 0;
+}
+
+}  // namespace
+
+void LevelChecker::CheckModern(const json& map) {
+  CheckModernTileSet(map);
+  const json& layers = map["layers"];
+  for (size_t position = 0; position < layers.size(); ++position) {
+    const json& layer = layers[position];
+    const std::string name = LayerName(layer);
+    if (IsTileLayer(layer)) {
+      if (position < kDrawnTileLayers) {
+        CheckTileLayer(layer, name, SheetTileCount(Dialect::kModern));
+      } else {
+        report_.Warning("tile layer \"" + name + "\" at position " + std::to_string(position) +
+                        " is never drawn (only positions 0 to 2 are)");
+      }
+      continue;
+    }
+    CheckModernObjectLayer(layer, name);
+  }
+  CheckModernStartAndEnd();
+}
+
+void LevelChecker::CheckModernTileSet(const json& map) {
+  const bool hasTileSet = map.contains("tilesets") && map["tilesets"].is_array() &&
+                          !map["tilesets"].empty() && map["tilesets"][0].is_object();
+  const std::string image = hasTileSet ? map["tilesets"][0].value("image", std::string()) : "";
+  if (image.size() < 5 || !image.ends_with(".png")) {
+    report_.Error("the first tile set names no \".png\" image (the game loads its sheet from it)");
+  }
+}
+
+void LevelChecker::CheckModernObjectLayer(const json& layer, const std::string& name) {
+  if (Contains(kRectangleLayers, name)) {
+    CheckObjects(layer, name, Shape::kRectangle);
+  } else if (Contains(kPointLayers, name)) {
+    CheckObjects(layer, name, Shape::kPoint);
+    CheckModernKinds(layer, name);
+  } else {
+    report_.Warning("layer \"" + name + "\" is not read by the game");
+    return;
+  }
+  if (name == "player") modernStarts_ += static_cast<int>(ObjectCount(layer));
+  if (name == "finish") modernFinishes_ += static_cast<int>(ObjectCount(layer));
+  if (name == "hidden_bonus_level") CheckModernPipes(layer);
+}
+
+void LevelChecker::CheckModernKinds(const json& layer, const std::string& name) {
+  if (!layer.contains("objects") || !layer["objects"].is_array()) return;
+  const json& objects = layer["objects"];
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const std::string kind = PropertyText(objects[i], "1");
+    const std::string where = "layer \"" + name + "\": object " + std::to_string(i);
+    if (name == "enemies") {
+      if (!Contains(kEnemyKinds, kind)) {
+        report_.Warning(where + ": enemy kind \"" + kind + "\" builds nothing");
+      }
+      if (kind == "skeleton") ++modernBosses_;
+    } else if (name == "bonus_blocks" && !Contains(kBonusKinds, kind)) {
+      report_.Warning(where + ": block kind \"" + kind + "\" builds nothing");
+    } else if (name == "hidden_blocks" && !Contains(kHiddenKinds, kind)) {
+      report_.Warning(where + ": hidden block kind \"" + kind + "\" builds nothing");
+    }
+  }
+}
+
+void LevelChecker::CheckModernPipes(const json& layer) {
+  if (!layer.contains("objects") || !layer["objects"].is_array()) return;
+  for (const json& object : layer["objects"]) {
+    const std::string type = PropertyText(object, "1");
+    const bool known = type == "exit" || type == "fall" || type == "spawn";
+    modernPipeTypes_.insert(known ? type : "enter");
+  }
+}
+
+void LevelChecker::CheckModernStartAndEnd() {
+  if (modernStarts_ == 0) report_.Error("no hero start (\"player\" layer with an object)");
+  if (modernFinishes_ == 0 && modernBosses_ == 0) {
+    report_.Error("no finish (\"finish\" layer with an object) and no boss (\"skeleton\")");
+  }
+  if (modernPipeTypes_.contains("enter") && !modernPipeTypes_.contains("fall")) {
+    report_.Error("an \"enter\" pipe but no \"fall\" pipe for the hero to come out of");
+  }
+  if (modernPipeTypes_.contains("exit") && !modernPipeTypes_.contains("spawn")) {
+    report_.Error("an \"exit\" pipe but no \"spawn\" pipe for the hero to come out of");
+  }
+}
+
+}  // namespace levelcheck
