@@ -36,13 +36,10 @@ Program::~Program() {
 }
 
 bool Program::Setup() {
-  auto dataFolder = engine::DataFolder::Resolve(
-      options_.dataDir.empty() ? std::nullopt : std::optional<std::string>(options_.dataDir));
-  if (!dataFolder) {
-    engine::Log::Error("Cannot use the data folder '" + options_.dataDir + "'.");
-    return false;
-  }
-  store_ = std::make_unique<engine::PreferenceStore>((*dataFolder / "prefs.sqlite").string());
+  std::filesystem::path dataFolder = engine::DataFolder::Resolve(
+      options_.dataDir.empty() ? std::nullopt
+                               : std::optional<std::filesystem::path>(options_.dataDir));
+  store_ = std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::FileIn(dataFolder));
   engine::Prefs::Install(store_.get());
 
   uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();
