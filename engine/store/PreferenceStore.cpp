@@ -1,0 +1,284 @@
+#include "engine/store/PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <system_error>
+
+#include "engine/log/Log.h"
+#include "engine/store/DamagedFile.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks a database as ours ("PPLF"), so a foreign file is recognised and not written into.
+constexpr std::int32_t kApplicationId = 0x50504C46;
+constexpr int kSchemaVersion = 1;
+// Another copy of the game may hold the file for a moment; wait rather than fail.
+constexpr int kBusyTimeoutMs = 2000;
+
+constexpr const char* kSelectSql = "SELECT value FROM prefs WHERE key = ?1";
+constexpr const char* kUpsertSql =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+    "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+
+// The value column has no declared type, so SQLite keeps each value's own type.
+std::string CreateSql() {
+  return "BEGIN;"
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+         "PRAGMA application_id = " +
+         std::to_string(kApplicationId) +
+         ";PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";COMMIT;";
+}
+
+/// Why a database was refused, and whether the file itself is to blame (not a database,
+/// corrupt, foreign) rather than out of reach (locked, unwritable folder).
+struct Refusal {
+  std::string reason;
+  bool damaged = false;
+};
+
+bool IsDamageCode(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+Refusal FailedCall(sqlite3* database, int code, const std::string& what) {
+  return Refusal{what + ": " + sqlite3_errmsg(database), IsDamageCode(code)};
+}
+
+// Runs a statement that yields one row and returns its first column as text.
+std::optional<std::string> QueryText(sqlite3* database, const char* sql, int& code) {
+  sqlite3_stmt* statement = nullptr;
+  code = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  std::optional<std::string> text;
+  if (code == SQLITE_OK) {
+    code = sqlite3_step(statement);
+    if (code == SQLITE_ROW) {
+      const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+      text = bytes ? bytes : "";
+      code = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(statement);
+  return text;
+}
+
+bool Compiles(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  const int code = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  sqlite3_finalize(statement);
+  return code == SQLITE_OK;
+}
+
+// Checks that the open database is sound and ours (or new), then sets up the journal and,
+// for a new file, the table.
+std::optional<Refusal> CheckAndPrepare(sqlite3* database) {
+  int code = SQLITE_OK;
+  const std::optional<std::string> check = QueryText(database, "PRAGMA quick_check", code);
+  if (!check) return FailedCall(database, code, "integrity check failed");
+  if (*check != "ok") return Refusal{"integrity check failed: " + *check, true};
+  const std::optional<std::string> objects =
+      QueryText(database, "SELECT count(*) FROM sqlite_schema", code);
+  if (!objects) return FailedCall(database, code, "schema unreadable");
+  const std::optional<std::string> owner = QueryText(database, "PRAGMA application_id", code);
+  if (!owner) return FailedCall(database, code, "schema unreadable");
+  const bool fresh = *objects == "0";
+  if (!fresh && (*owner != std::to_string(kApplicationId) || !Compiles(database, kSelectSql))) {
+    return Refusal{"foreign schema", true};
+  }
+  const std::optional<std::string> journal = QueryText(database, "PRAGMA journal_mode = WAL", code);
+  if (!journal) return FailedCall(database, code, "cannot set the journal");
+  if (*journal != "wal" && *journal != "memory") return Refusal{"no WAL journal", false};
+  code = sqlite3_exec(database, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return FailedCall(database, code, "cannot set full sync");
+  if (fresh) {
+    code = sqlite3_exec(database, CreateSql().c_str(), nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return FailedCall(database, code, "cannot create the table");
+  }
+  return std::nullopt;
+}
+
+struct OpenOutcome {
+  sqlite3* database = nullptr;
+  Refusal refusal;
+};
+
+OpenOutcome OpenChecked(const std::string& location) {
+  sqlite3* database = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  const int code = sqlite3_open_v2(location.c_str(), &database, flags, nullptr);
+  std::optional<Refusal> refusal;
+  if (code == SQLITE_OK) {
+    sqlite3_extended_result_codes(database, 1);
+    sqlite3_busy_timeout(database, kBusyTimeoutMs);
+    refusal = CheckAndPrepare(database);
+  } else {
+    refusal =
+        Refusal{database ? sqlite3_errmsg(database) : sqlite3_errstr(code), IsDamageCode(code)};
+  }
+  if (!refusal) return OpenOutcome{database, {}};
+  sqlite3_close_v2(database);
+  return OpenOutcome{nullptr, std::move(*refusal)};
+}
+
+// Clears the lookup's binding and result when a read is done, whatever path it leaves by.
+class StatementReset {
+ public:
+  explicit StatementReset(sqlite3_stmt* statement) : statement_(statement) {}
+  ~StatementReset() {
+    if (!statement_) return;
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  StatementReset(const StatementReset&) = delete;
+  StatementReset& operator=(const StatementReset&) = delete;
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC,
+                             SQLITE_UTF8);
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore() {
+  OpenInMemory();
+}
+
+PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {
+  OpenFile();
+}
+
+PreferenceStore::~PreferenceStore() {
+  sqlite3_finalize(select_);
+  sqlite3_finalize(upsert_);
+  sqlite3_close_v2(database_);
+}
+
+fs::path PreferenceStore::FileIn(const fs::path& dataFolder) {
+  return dataFolder / kFileName;
+}
+
+void PreferenceStore::OpenFile() {
+  OpenOutcome outcome = OpenChecked(file_.string());
+  std::error_code error;
+  if (!outcome.database && outcome.refusal.damaged && fs::exists(file_, error)) {
+    const std::optional<fs::path> aside = DamagedFile::SetAside(file_, std::time(nullptr));
+    if (aside) {
+      Log::Warning("Preference store " + file_.string() + " is damaged (" + outcome.refusal.reason +
+                   "); moved it aside to " + aside->string() + " and starting with defaults");
+      outcome = OpenChecked(file_.string());
+    } else {
+      outcome.refusal.reason += "; could not move it aside";
+    }
+  }
+  if (!outcome.database) {
+    Log::Error("Preference store " + file_.string() + " cannot be used (" + outcome.refusal.reason +
+               "); values are kept in memory only this run");
+    OpenInMemory();
+    return;
+  }
+  database_ = outcome.database;
+  persistent_ = true;
+  PrepareStatements();
+}
+
+void PreferenceStore::OpenInMemory() {
+  const OpenOutcome outcome = OpenChecked(":memory:");
+  database_ = outcome.database;
+  persistent_ = false;
+  if (!database_) {
+    Log::Error("Preference store: no in-memory database either (" + outcome.refusal.reason + ")");
+    return;
+  }
+  PrepareStatements();
+}
+
+void PreferenceStore::PrepareStatements() {
+  const int flags = SQLITE_PREPARE_PERSISTENT;
+  sqlite3_prepare_v3(database_, kSelectSql, -1, flags, &select_, nullptr);
+  sqlite3_prepare_v3(database_, kUpsertSql, -1, flags, &upsert_, nullptr);
+  if (!select_ || !upsert_) {
+    Log::Error(std::string("Preference store: cannot prepare statements: ") +
+               sqlite3_errmsg(database_));
+  }
+}
+
+bool PreferenceStore::FindValue(std::string_view key, int sqliteType) const {
+  if (!select_) return false;
+  BindText(select_, 1, key);
+  const int code = sqlite3_step(select_);
+  if (code == SQLITE_ROW) return sqlite3_column_type(select_, 0) == sqliteType;
+  if (code != SQLITE_DONE && !readFailureLogged_) {
+    // Logged once: tunables are read at every use and would flood the log.
+    readFailureLogged_ = true;
+    Log::Error("Preference store: reading " + std::string(key) +
+               " failed: " + sqlite3_errmsg(database_) + "; defaults are served");
+  }
+  return false;
+}
+
+void PreferenceStore::CommitWrite(std::string_view key) {
+  BindText(upsert_, 1, key);
+  const int code = sqlite3_step(upsert_);
+  if (code != SQLITE_DONE) {
+    Log::Error("Preference store: writing " + std::string(key) +
+               " failed: " + sqlite3_errmsg(database_));
+  }
+  sqlite3_reset(upsert_);
+  sqlite3_clear_bindings(upsert_);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+  std::lock_guard lock(mutex_);
+  const StatementReset reset(select_);
+  if (!FindValue(key, SQLITE_INTEGER)) return fallback;
+  return static_cast<int>(sqlite3_column_int64(select_, 0));
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+  std::lock_guard lock(mutex_);
+  if (!upsert_) return;
+  sqlite3_bind_int64(upsert_, 2, value);
+  CommitWrite(key);
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+  std::lock_guard lock(mutex_);
+  const StatementReset reset(select_);
+  if (!FindValue(key, SQLITE_FLOAT)) return fallback;
+  return static_cast<float>(sqlite3_column_double(select_, 0));
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  std::lock_guard lock(mutex_);
+  if (!upsert_) return;
+  sqlite3_bind_double(upsert_, 2, static_cast<double>(value));
+  CommitWrite(key);
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+  std::lock_guard lock(mutex_);
+  const StatementReset reset(select_);
+  if (!FindValue(key, SQLITE_TEXT)) return std::string(fallback);
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+  const int length = sqlite3_column_bytes(select_, 0);
+  return bytes ? std::string(bytes, static_cast<std::size_t>(length)) : std::string();
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  std::lock_guard lock(mutex_);
+  if (!upsert_) return;
+  BindText(upsert_, 2, value);
+  CommitWrite(key);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// Typed values (integer, float, text) under text keys, kept in an SQLite file so that they
+/// last across runs. Every write is its own durable transaction (WAL journal, full sync): a
+/// process killed at any moment keeps every write that had returned, and the file stays sound.
+/// Reads go to the database each time through prepared statements (a few microseconds), so
+/// nothing is cached and a write is seen by the next read. A key written with one type and read
+/// with another gives the reader's default. Safe to use from several threads.
+///
+/// A damaged, non-database or foreign file at the path is renamed to
+/// `<file>.damaged-<unix time>` (with its -wal and -shm), a warning names both paths, and the
+/// store starts empty. If the file cannot be used at all, values are kept in memory only and an
+/// error is logged; the game never stops over its preferences.
+class PreferenceStore {
+ public:
+  /// The store's file name inside the data folder.
+  static constexpr std::string_view kFileName = "prefs.sqlite";
+
+  /// A store that keeps its values in memory only (for tools, tests and as a fallback).
+  PreferenceStore();
+  /// Opens or creates the store at `file`, setting aside a damaged file (see above).
+  explicit PreferenceStore(std::filesystem::path file);
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  /// `<dataFolder>/prefs.sqlite`.
+  static std::filesystem::path FileIn(const std::filesystem::path& dataFolder);
+
+  int GetInt(std::string_view key, int fallback = 0) const;
+  void SetInt(std::string_view key, int value);
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  /// A NaN cannot be stored: it reads back as the default.
+  void SetFloat(std::string_view key, float value);
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  void SetString(std::string_view key, std::string_view value);
+
+  /// Whether values reach a file (false for the in-memory store and after a fallback).
+  bool IsPersistent() const { return persistent_; }
+  /// The file given at construction (empty for the in-memory store).
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  void OpenFile();
+  void OpenInMemory();
+  void PrepareStatements();
+  /// Steps the lookup of `key`; true when a value of `sqliteType` is under it.
+  bool FindValue(std::string_view key, int sqliteType) const;
+  /// Runs the prepared upsert whose value is already bound; logs a failure.
+  void CommitWrite(std::string_view key);
+
+  std::filesystem::path file_;
+  bool persistent_ = false;
+  sqlite3* database_ = nullptr;
+  sqlite3_stmt* select_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  mutable std::mutex mutex_;
+  mutable bool readFailureLogged_ = false;
+};
+
+}  // namespace engine
