@@ -1,0 +1,74 @@
+#include "tools/sfxsynth/WavWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <string_view>
+
+namespace sfxsynth {
+namespace {
+
+constexpr std::uint16_t kPcmFormat = 1;
+constexpr std::uint16_t kBitsPerSample = 16;
+constexpr std::uint32_t kFormatChunkSize = 16;
+constexpr std::uint32_t kHeaderSize = 44;
+
+void PutTag(std::vector<std::uint8_t>& out, std::string_view tag) {
+  out.insert(out.end(), tag.begin(), tag.end());
+}
+
+void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+std::int16_t ToPcm(float sample) {
+  const float clipped = std::clamp(sample, -1.0f, 1.0f);
+  return static_cast<std::int16_t>(std::lround(clipped * 32767.0f));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> WavWriter::Encode(const AudioBuffer& buffer) {
+  const auto channels = static_cast<std::uint32_t>(buffer.channels);
+  const std::uint32_t blockAlign = channels * kBitsPerSample / 8;
+  const auto dataSize = static_cast<std::uint32_t>(buffer.samples.size() * kBitsPerSample / 8);
+
+  std::vector<std::uint8_t> out;
+  out.reserve(kHeaderSize + dataSize);
+  PutTag(out, "RIFF");
+  PutLittleEndian(out, kHeaderSize - 8 + dataSize, 4);
+  PutTag(out, "WAVE");
+  PutTag(out, "fmt ");
+  PutLittleEndian(out, kFormatChunkSize, 4);
+  PutLittleEndian(out, kPcmFormat, 2);
+  PutLittleEndian(out, channels, 2);
+  PutLittleEndian(out, kSampleRate, 4);
+  PutLittleEndian(out, kSampleRate * blockAlign, 4);
+  PutLittleEndian(out, blockAlign, 2);
+  PutLittleEndian(out, kBitsPerSample, 2);
+  PutTag(out, "data");
+  PutLittleEndian(out, dataSize, 4);
+  for (const float sample : buffer.samples) {
+    PutLittleEndian(out, static_cast<std::uint16_t>(ToPcm(sample)), 2);
+  }
+  return out;
+}
+
+void WavWriter::Write(const AudioBuffer& buffer, const std::string& path) {
+  const auto bytes = Encode(buffer);
+  const std::string temporary = path + ".partial";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    if (!file) throw std::runtime_error(path + ": cannot write");
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    throw std::runtime_error(path + ": cannot write");
+  }
+}
+
+}  // namespace sfxsynth
