@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/SortingLayers.h"
+
+namespace engine {
+
+class RenderBackend;
+
+/// The base of everything drawn in the world (sprites, texts, backgrounds, particles). Draw
+/// order: sorting layer, then sorting order, then depth (larger world z is farther and drawn
+/// first), then creation order. Only enabled renderers on active objects are drawn.
+class Renderer : public Component {
+ public:
+  Renderer();
+  ~Renderer() override;
+
+  /// A `SortingLayers` id.
+  int sortingLayer = SortingLayers::kDefault;
+  /// Larger is drawn later (on top) within the sorting layer.
+  int sortingOrder = 0;
+
+  /// Puts the renderer on the named layer, defining it when new.
+  void SetSortingLayer(std::string_view name);
+  /// Renderers created earlier get smaller numbers; the last tie-breaker of the draw order.
+  uint64_t creationIndex() const { return creationIndex_; }
+
+  /// Draws this renderer into `target` as seen through `view`.
+  virtual void Draw(RenderBackend& target, const CameraView& view) = 0;
+
+  /// Every renderer enabled on an active object, in no particular order.
+  static const std::vector<Renderer*>& Enabled();
+
+  void OnEnable() final;
+  void OnDisable() final;
+
+ private:
+  void Unlist();
+
+  uint64_t creationIndex_;
+  size_t enabledIndex_ = kNotListed;
+  static constexpr size_t kNotListed = static_cast<size_t>(-1);
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "engine/render/SdlBackend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/Quad.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+constexpr size_t kBatchQuads = 4096;
+}  // namespace
+
+SdlBackend::SdlBackend(SDL_Renderer* renderer)
+    : renderer_(renderer), uploadSlot_(Texture::AcquireUploadSlot()) {
+  if (uploadSlot_ < 0) Log::Error("Too many renderers at once: textures will not draw.");
+  vertices_.reserve(kBatchQuads * 4);
+  indices_.reserve(kBatchQuads * 6);
+  UpdateView();
+}
+
+SdlBackend::~SdlBackend() {
+  ReleaseUploads();
+}
+
+void SdlBackend::ReleaseUploads() {
+  if (uploadSlot_ < 0) return;
+  Texture::ReleaseUploadSlot(uploadSlot_);
+  uploadSlot_ = -1;
+}
+
+void SdlBackend::UpdateView() {
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  view_ = LetterboxView(w, h);
+}
+
+void SdlBackend::BeginFrame(Color background) {
+  UpdateView();
+  drawCalls_ = 0;
+  clips_.clear();
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect viewport{static_cast<int>(view_.x), static_cast<int>(view_.y), static_cast<int>(view_.w),
+                    static_cast<int>(view_.h)};
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_Color c = ToSdlColor(background);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderFillRect(renderer_, nullptr);
+}
+
+bool SdlBackend::OutsideView(const SDL_Vertex* corners) const {
+  float minX = corners[0].position.x, maxX = minX;
+  float minY = corners[0].position.y, maxY = minY;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, corners[i].position.x);
+    maxX = std::max(maxX, corners[i].position.x);
+    minY = std::min(minY, corners[i].position.y);
+    maxY = std::max(maxY, corners[i].position.y);
+  }
+  return maxX < 0 || maxY < 0 || minX > view_.w || minY > view_.h;
+}
+
+void SdlBackend::DrawQuad(const Texture* texture, const SDL_Vertex* corners) {
+  if (OutsideView(corners)) return;
+  if (texture != batchTexture_ || vertices_.size() + 4 > kBatchQuads * 4) Flush();
+  batchTexture_ = texture;
+  int base = static_cast<int>(vertices_.size());
+  vertices_.insert(vertices_.end(), corners, corners + 4);
+  for (int offset : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + offset);
+}
+
+void SdlBackend::Flush() {
+  if (vertices_.empty()) return;
+  SDL_Texture* texture = batchTexture_ ? batchTexture_->UploadFor(uploadSlot_, renderer_) : nullptr;
+  if (texture || !batchTexture_) {
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++drawCalls_;
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+void SdlBackend::EndFrame() {
+  Flush();
+  batchTexture_ = nullptr;
+}
+
+void SdlBackend::DrawSprite(const Sprite& sprite, const ScreenRect& dest, Color color) {
+  DrawSpriteRegion(sprite, {0, 0, sprite.rect.w, sprite.rect.h}, dest, color);
+}
+
+void SdlBackend::DrawSpriteRegion(const Sprite& sprite, const PixelRect& region,
+                                  const ScreenRect& dest, Color color) {
+  const Texture* texture = sprite.texture.get();
+  if (!texture || texture->width() == 0 || texture->height() == 0) return;
+  float tw = static_cast<float>(texture->width());
+  float th = static_cast<float>(texture->height());
+  float left = static_cast<float>(sprite.rect.x + region.x);
+  float top = static_cast<float>(sprite.rect.y + region.y);
+  UvRect uv{left / tw, top / th, (left + region.w) / tw, (top + region.h) / th};
+  SDL_Vertex quad[4];
+  MakeRectQuad(quad, dest.x, dest.y, dest.w, dest.h, uv, ToSdlColor(color));
+  DrawQuad(texture, quad);
+}
+
+void SdlBackend::FillRect(const ScreenRect& rect, Color color) {
+  SDL_Vertex quad[4];
+  MakeRectQuad(quad, rect.x, rect.y, rect.w, rect.h, {}, ToSdlColor(color));
+  DrawQuad(nullptr, quad);
+}
+
+Vec2 SdlBackend::DrawText(std::string_view text, const ScreenRect& box, const TextStyle& style) {
+  const Texture* texture =
+      TextCache::Shared().Get(text, static_cast<int>(std::lround(style.fontPixels)),
+                              static_cast<int>(std::lround(style.wrapWidth)), style.alignment);
+  if (!texture) return {};
+  float w = static_cast<float>(texture->width());
+  float h = static_cast<float>(texture->height());
+  // Whole pixels keep the glyphs sharp.
+  float x = std::round(box.x + (box.w - w) * HorizontalFraction(style.alignment));
+  float y = std::round(box.y + (box.h - h) * VerticalFraction(style.alignment));
+  SDL_Vertex quad[4];
+  MakeRectQuad(quad, x, y, w, h, {}, ToSdlColor(style.color));
+  DrawQuad(texture, quad);
+  return {w, h};
+}
+
+Vec2 SdlBackend::MeasureText(std::string_view text, float fontPixels, float wrapWidth) {
+  return TextCache::Shared().Measure(text, static_cast<int>(std::lround(fontPixels)),
+                                     static_cast<int>(std::lround(wrapWidth)));
+}
+
+void SdlBackend::PushClip(const ScreenRect& rect) {
+  ScreenRect clip = clips_.empty() ? rect : clips_.back().Intersect(rect);
+  clips_.push_back(clip);
+  ApplyClip();
+}
+
+void SdlBackend::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+void SdlBackend::ApplyClip() {
+  Flush();
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const ScreenRect& c = clips_.back();
+  // SDL treats an empty clip rectangle as "no clipping"; a 0x0 rectangle far away clips all.
+  SDL_Rect rect{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
+  if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SdlLibraries.h"
+
+namespace engine {
+
+/// Drawing on an SDL renderer, shared by the window and the off-screen back ends: the view is
+/// the letterboxed 16:9 area of the renderer's output; quads of one texture are batched into
+/// one SDL_RenderGeometry call; quads wholly outside the view are skipped.
+class SdlBackend : public RenderBackend {
+ public:
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+  ~SdlBackend() override;
+
+  Vec2 screenSize() const override { return {view_.w, view_.h}; }
+  void BeginFrame(Color background) override;
+  void DrawQuad(const Texture* texture, const SDL_Vertex* corners) override;
+  void EndFrame() override;
+
+  void DrawSprite(const Sprite& sprite, const ScreenRect& dest, Color color) override;
+  void DrawSpriteRegion(const Sprite& sprite, const PixelRect& region, const ScreenRect& dest,
+                        Color color) override;
+  void FillRect(const ScreenRect& rect, Color color) override;
+  Vec2 DrawText(std::string_view text, const ScreenRect& box, const TextStyle& style) override;
+  Vec2 MeasureText(std::string_view text, float fontPixels, float wrapWidth) override;
+  void PushClip(const ScreenRect& rect) override;
+  void PopClip() override;
+
+  /// SDL_RenderGeometry calls in the current frame (after batching).
+  int drawCalls() const { return drawCalls_; }
+
+ protected:
+  /// `renderer` is not owned; the subclass destroys it after this base is gone.
+  explicit SdlBackend(SDL_Renderer* renderer);
+  /// Re-reads the output size and places the view; call when the output may have changed.
+  void UpdateView();
+  void Flush();
+  SDL_Renderer* renderer() const { return renderer_; }
+  /// Frees this back end's texture uploads; the subclass calls it before destroying the
+  /// renderer.
+  void ReleaseUploads();
+  bool librariesOk() const { return libraries_.ok(); }
+
+ private:
+  void ApplyClip();
+  bool OutsideView(const SDL_Vertex* corners) const;
+
+  SdlLibraries libraries_;
+  SDL_Renderer* renderer_;
+  int uploadSlot_;
+  ScreenRect view_;
+  const Texture* batchTexture_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<ScreenRect> clips_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Quad.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+void SpriteRenderer::Draw(RenderBackend& target, const CameraView& view) {
+  if (!sprite || !sprite->texture || color.a <= 0) return;
+  const Texture& texture = *sprite->texture;
+  if (texture.width() == 0 || texture.height() == 0) return;
+  Vec2 size = sprite->worldSize();
+  float left = -sprite->pivot.x * size.x;
+  float bottom = -sprite->pivot.y * size.y;
+  float right = left + size.x;
+  float top = bottom + size.y;
+  // Flipping mirrors the rectangle about the pivot, the picture with it.
+  if (flipX) {
+    left = -left;
+    right = -right;
+  }
+  if (flipY) {
+    bottom = -bottom;
+    top = -top;
+  }
+  Vec2 corners[4];
+  ProjectLocalRect(transform().World(), left, bottom, right, top, view, corners);
+  const PixelRect& r = sprite->rect;
+  float tw = static_cast<float>(texture.width());
+  float th = static_cast<float>(texture.height());
+  UvRect uv{r.x / tw, r.y / th, (r.x + r.w) / tw, (r.y + r.h) / th};
+  SDL_Vertex quad[4];
+  MakeQuad(quad, corners, uv, ToSdlColor(color));
+  target.DrawQuad(&texture, quad);
+}
+
+}  // namespace engine
