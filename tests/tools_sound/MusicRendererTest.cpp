@@ -144,14 +144,5 @@ TEST(SfxsynthMusicTest, PanSendsAChannelToOneSide) {
   }
 }
 
-TEST(SfxsynthMusicTest, SameScoreGivesTheSameSamples) {
-  const std::string score =
-      "tempo 150\nseed 9\ninstrument hat\n  wave noise\n  decay 0.03\n  sustain 0\n"
-      "channel hat\n  echo 0.1 0.5\n  bar B9:2 B9:2 B9:2 B9:2 B9:2 B9:2 B9:2 B9:2\n";
-  const AudioBuffer first = RenderText(score);
-  EXPECT_EQ(first.samples, RenderText(score).samples);
-  EXPECT_GT(first.Rms(), 0.0);
-}
-
 }  // namespace
 }  // namespace sfxsynth

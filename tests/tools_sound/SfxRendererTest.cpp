@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/sfxsynth/SfxRecipeParser.h"
@@ -78,18 +79,46 @@ TEST(SfxsynthEffectTest, DelayedVoiceIsSilentUntilItsStart) {
   EXPECT_NE(buffer.samples[start + 1], 0.0f);
 }
 
+// Upward zero crossings of a sine between two times: its frequency times the window.
+int RisingCrossings(const AudioBuffer& buffer, double from, double to) {
+  int rising = 0;
+  const auto first = static_cast<std::size_t>(from * kSampleRate);
+  const auto last = static_cast<std::size_t>(to * kSampleRate);
+  for (std::size_t i = std::max<std::size_t>(first, 1); i < last; ++i) {
+    if (buffer.samples[i - 1] < 0.0f && buffer.samples[i] >= 0.0f) ++rising;
+  }
+  return rising;
+}
+
 TEST(SfxsynthEffectTest, SlideEndsAtTheRequestedPitch) {
   // A sine slid up an octave from 300 Hz: after the slide, zero crossings come at 600 Hz.
   const AudioBuffer buffer = RenderText(
       "volume 0.5\nvoice\n wave sine\n freq 300\n slide 12 0.1\n attack 0\n decay 0\n"
       " sustain 1\n hold 0.6\n release 0\n");
-  int rising = 0;
-  const std::size_t from = 8820;  // 0.2 s: well after the slide
-  const std::size_t to = 26460;   // 0.6 s
-  for (std::size_t i = from; i < to; ++i) {
-    if (buffer.samples[i - 1] < 0.0f && buffer.samples[i] >= 0.0f) ++rising;
+  // From 0.2 s (well after the slide) to 0.6 s: 0.4 s at 600 Hz.
+  EXPECT_NEAR(RisingCrossings(buffer, 0.2, 0.6), 240, 1);
+}
+
+TEST(SfxsynthEffectTest, ArpeggioHoldsItsLastOffsetUnlessItLoops) {
+  struct Case {
+    const char* arpeggio;
+    double hertz[3];  // in the first, second and third 0.1 s step
+  };
+  const Case cases[] = {{"arpeggio 0.1 0 12", {441, 882, 882}},
+                        {"arpeggio 0.1 0 12 loop", {441, 882, 441}},
+                        {"arpeggio 0.1 0 -12 7", {441, 220.5, 660.8}}};
+  for (const Case& c : cases) {
+    const AudioBuffer buffer =
+        RenderText(std::string("voice\n wave sine\n freq 441\n attack 0\n decay 0\n sustain 1\n"
+                               " hold 0.3\n release 0\n ") +
+                   c.arpeggio + "\n");
+    for (int step = 0; step < 3; ++step) {
+      // The middle 80 ms of each step, clear of the changes.
+      EXPECT_NEAR(RisingCrossings(buffer, 0.1 * step + 0.01, 0.1 * step + 0.09),
+                  c.hertz[step] * 0.08, 1.5)
+          << c.arpeggio << ", step " << step;
+    }
   }
-  EXPECT_NEAR(rising, 240, 1);  // 0.4 s at 600 Hz
 }
 
 constexpr const char* kNoisyRecipe =

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include <sys/wait.h>
+
 #include "tests/tools_sound/WavFileReader.h"
 
 namespace {

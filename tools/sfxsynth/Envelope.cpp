@@ -1,7 +1,5 @@
 #include "tools/sfxsynth/Envelope.h"
 
-#include <algorithm>
-
 namespace sfxsynth {
 
 Envelope::Envelope(double attack, double decay, double sustain, double release, double gate)

@@ -1,5 +1,6 @@
 #include "tools/sfxsynth/Oscillator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 

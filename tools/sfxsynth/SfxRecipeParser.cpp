@@ -1,6 +1,5 @@
 #include "tools/sfxsynth/SfxRecipeParser.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "tools/sfxsynth/PatchReader.h"

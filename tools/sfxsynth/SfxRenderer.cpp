@@ -9,6 +9,7 @@
 namespace sfxsynth {
 namespace {
 
+// Seconds the voice is held before its release.
 double Gate(const SfxVoice& voice) {
   return voice.patch.attack + voice.patch.decay + voice.hold;
 }
@@ -18,10 +19,6 @@ std::size_t StartFrame(const SfxVoice& voice) {
 }
 
 }  // namespace
-
-double SfxRenderer::VoiceSeconds(const SfxVoice& voice) {
-  return Gate(voice) + voice.patch.release;
-}
 
 AudioBuffer SfxRenderer::Render(const SfxRecipe& recipe) {
   std::size_t frames = 0;

@@ -9,10 +9,9 @@ namespace sfxsynth {
 /// the master volume. The sound ends when the last voice has faded.
 class SfxRenderer {
  public:
+  /// A voice lasts attack + decay + hold + release seconds from its delay; the buffer ends
+  /// when the last one does.
   static AudioBuffer Render(const SfxRecipe& recipe);
-
-  /// Seconds a voice sounds from its start: attack + decay + hold + release.
-  static double VoiceSeconds(const SfxVoice& voice);
 };
 
 }  // namespace sfxsynth

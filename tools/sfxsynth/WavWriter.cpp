@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
@@ -58,6 +59,10 @@ std::vector<std::uint8_t> WavWriter::Encode(const AudioBuffer& buffer) {
 
 void WavWriter::Write(const AudioBuffer& buffer, const std::string& path) {
   const auto bytes = Encode(buffer);
+  // A cleaned build tree may have lost the clip folders; make them again.
+  const auto folder = std::filesystem::path(path).parent_path();
+  std::error_code ignored;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
   const std::string temporary = path + ".partial";
   {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);

@@ -15,7 +15,8 @@ class WavWriter {
   /// The complete file contents.
   static std::vector<std::uint8_t> Encode(const AudioBuffer& buffer);
   /// Writes Encode(buffer) to `path` through a temporary file, so a failed run never leaves a
-  /// half-written clip behind. Throws std::runtime_error on failure.
+  /// half-written clip behind; missing folders are created. Throws std::runtime_error on
+  /// failure.
   static void Write(const AudioBuffer& buffer, const std::string& path);
 };
 
