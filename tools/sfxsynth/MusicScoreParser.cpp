@@ -122,7 +122,7 @@ class ScoreReader {
     line.ExpectValues(1, 1);
     if (FindInstrument(line.Value(1))) line.Fail("instrument '" + line.Value(1) + "' exists");
     block_ = Block::kInstrument;
-    score_.instruments.push_back(MusicInstrument{line.Value(1), Patch{}, 0.9});
+    score_.instruments.emplace_back().name = line.Value(1);
   }
 
   void StartPattern(const RecipeLine& line) {
