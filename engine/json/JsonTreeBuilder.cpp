@@ -43,7 +43,14 @@ JsonTreeBuilder::JsonTreeBuilder(std::string_view text, std::size_t maxDepth)
     : text_(text),
       maxDepth_(maxDepth),
       cursor_(text.data()),
-      document_(std::make_shared<JsonDocument>()) {}
+      document_(std::make_shared<JsonDocument>()) {
+  // Level files are mostly short numbers: about one value per four bytes. Reserving that much
+  // spares the copies of repeated growth; the cap keeps a huge text from reserving gigabytes.
+  constexpr std::size_t kMaxReserved = std::size_t{1} << 20;
+  const std::size_t expectedValues = std::min(text.size() / 4 + 1, kMaxReserved);
+  document_->entries.reserve(expectedValues);
+  document_->children.reserve(expectedValues);
+}
 
 void JsonTreeBuilder::Fail(std::string message) {
   FailAt(static_cast<std::size_t>(cursor_ - text_.data()), std::move(message));

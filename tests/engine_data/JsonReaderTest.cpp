@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,36 @@ TEST(JsonReaderTest, MalformedInputGivesAnErrorWithItsPosition) {
     EXPECT_EQ(error.offset, c.offset) << c.name << ": " << error.ToString();
     EXPECT_EQ(error.line, c.line) << c.name << ": " << error.ToString();
     EXPECT_EQ(error.column, c.column) << c.name << ": " << error.ToString();
+  }
+}
+
+TEST(JsonReaderTest, RandomlyDamagedTextsParseOrReportAnErrorInsideTheText) {
+  constexpr char kInserted[] = {'{', '}', '[', ']', '"', ',', ':', '0', '-', 'e', '\0', '\xff'};
+  std::mt19937 random(2024);
+  const std::string original(kLevel);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = original;
+    const int edits = 1 + static_cast<int>(random() % 4);
+    for (int e = 0; e < edits; ++e) {
+      const std::size_t at = random() % text.size();
+      switch (random() % 3) {
+        case 0:
+          text[at] = static_cast<char>(random());
+          break;
+        case 1:
+          text.erase(at, 1 + random() % 8);
+          break;
+        default:
+          text.insert(at, 1, kInserted[random() % sizeof kInserted]);
+          break;
+      }
+      if (text.empty()) text = "x";
+    }
+    const JsonParseResult result = JsonReader::Parse(text);
+    if (!result.Ok()) {
+      ASSERT_LE(result.error->offset, text.size());
+      ASSERT_FALSE(result.error->message.empty());
+    }
   }
 }
 
