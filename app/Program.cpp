@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/core/Scene.h"
+#include "engine/input/InputSession.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
@@ -44,6 +45,10 @@ bool Program::Setup() {
 
   uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();
   engine::Random::Seed(seed);
+  // After seeding: a replay re-seeds with its recorded seed, a recording stores this one.
+  input_ =
+      engine::InputSession::Open({options_.recordFile, options_.replayFile, options_.headless});
+  if (!input_) return false;
 
   std::string assets = options_.assetsDir.empty() ? PEPPERLOFT_ASSET_DIR : options_.assetsDir;
   if (!std::filesystem::is_directory(assets)) {
@@ -55,12 +60,15 @@ bool Program::Setup() {
 
 void Program::BuildScene() {
   scene_ = std::make_unique<engine::Scene>();
+  scene_->AddSystem(input_->system());
 }
 
 void Program::RunHeadless() {
   for (uint64_t frame = 0; options_.frames == 0 || frame < options_.frames; ++frame) {
     if (quitRequested) break;
-    scene_->Frame(kHeadlessFrameTime);
+    std::optional<float> frameTime = input_->NextFrameTime(kHeadlessFrameTime);
+    if (!frameTime) break;  // a replay has fed all its frames
+    scene_->Frame(*frameTime);
   }
 }
 

@@ -7,6 +7,7 @@
 namespace engine {
 class Scene;
 class PreferenceStore;
+class InputSession;
 }  // namespace engine
 
 namespace app {
@@ -28,6 +29,8 @@ class Program {
 
   Options options_;
   std::unique_ptr<engine::PreferenceStore> store_;
+  /// Devices, bot or replay, and the recording (--record / --replay).
+  std::unique_ptr<engine::InputSession> input_;
   std::unique_ptr<engine::Scene> scene_;
 };
 
