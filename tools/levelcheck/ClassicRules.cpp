@@ -68,6 +68,7 @@ void LevelChecker::CheckPipes(const json& layer) {
   const json& objects = layer["objects"];
   for (size_t i = 0; i < objects.size(); ++i) {
     const std::string where = "layer \"Chui ong\": pipe " + std::to_string(i);
+    if (!HasReadableProperties(objects[i])) continue;
     if (!HasProperty(objects[i], "Level")) {
       report_.Error(where + " has no \"Level\" property");
       continue;
@@ -117,7 +118,7 @@ void LevelChecker::CheckTutorials(const json& layer) {
   if (!layer.contains("objects") || !layer["objects"].is_array()) return;
   const json& objects = layer["objects"];
   for (size_t i = 0; i < objects.size(); ++i) {
-    if (PropertyText(objects[i], "Content").empty()) {
+    if (HasReadableProperties(objects[i]) && PropertyText(objects[i], "Content").empty()) {
       report_.Error("layer \"" + std::string(kTutorialLayer) + "\": box " + std::to_string(i) +
                     " has no \"Content\" text");
     }

@@ -34,6 +34,13 @@ std::pair<size_t, size_t> LineAndColumn(const std::string& text, size_t offset) 
   return {line, column};
 }
 
+/// The reader's explanation without its own prefix and position.
+std::string ParseErrorReason(const std::string& what) {
+  const size_t column = what.find("column ");
+  const size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
+  return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
 bool IsPositiveNumber(const json& object, const char* key) {
   return object.contains(key) && object[key].is_number() && object[key].get<double>() > 0;
 }
@@ -46,6 +53,10 @@ std::string PropertyText(const json& object, const std::string& key) {
   if (!properties.is_object() || !properties.contains(key)) return "";
   const json& value = properties[key];
   return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+bool HasReadableProperties(const json& object) {
+  return object.is_object() && (!object.contains("properties") || object["properties"].is_object());
 }
 
 bool HasProperty(const json& object, const std::string& key) {
@@ -72,7 +83,7 @@ Report LevelChecker::CheckFile(const std::filesystem::path& file, std::optional<
   } catch (const json::parse_error& e) {
     auto [line, column] = LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1);
     report.Error("invalid JSON at line " + std::to_string(line) + ", column " +
-                 std::to_string(column));
+                 std::to_string(column) + ": " + ParseErrorReason(e.what()));
     return report;
   }
   LevelChecker checker(file, report);

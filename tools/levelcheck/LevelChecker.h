@@ -71,6 +71,8 @@ class LevelChecker {
 
 /// Reads a property as the game does: its text, whatever the JSON type. Empty when missing.
 std::string PropertyText(const nlohmann::json& object, const std::string& key);
+/// False when the properties are in a form the game cannot read (reported once, elsewhere).
+bool HasReadableProperties(const nlohmann::json& object);
 /// True when the object's properties contain the key.
 bool HasProperty(const nlohmann::json& object, const std::string& key);
 

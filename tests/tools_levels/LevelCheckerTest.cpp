@@ -1,0 +1,136 @@
+// The checker against one small broken fixture per fault, and the command line's contract.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "tools/levelcheck/LevelChecker.h"
+
+namespace {
+
+using levelcheck::Dialect;
+using levelcheck::LevelChecker;
+using levelcheck::Severity;
+
+const std::filesystem::path kBadLevels =
+    std::filesystem::path(PEPPERLOFT_FIXTURE_DIR) / "levels_bad";
+
+struct BrokenLevel {
+  const char* file;
+  std::optional<Dialect> dialect;
+  Severity severity;
+  const char* expected;
+};
+
+void PrintTo(const BrokenLevel& level, std::ostream* out) {
+  *out << level.file;
+}
+
+class LevelToolsCheckerFaults : public testing::TestWithParam<BrokenLevel> {};
+
+TEST_P(LevelToolsCheckerFaults, ReportsExactlyTheOneFault) {
+  const BrokenLevel& level = GetParam();
+  const std::filesystem::path file = kBadLevels / level.file;
+  const levelcheck::Report report = LevelChecker::CheckFile(file, level.dialect);
+
+  ASSERT_EQ(report.Findings().size(), 1u) << testing::PrintToString(report.Lines());
+  const levelcheck::Finding& finding = report.Findings().front();
+  EXPECT_EQ(finding.severity, level.severity);
+  EXPECT_NE(finding.message.find(level.expected), std::string::npos) << finding.message;
+  EXPECT_EQ(report.HasErrors(), level.severity == Severity::kError);
+  EXPECT_EQ(report.Lines().front().rfind(file.string() + ": ", 0), 0u) << report.Lines().front();
+}
+
+constexpr auto kError = Severity::kError;
+constexpr auto kModern = Dialect::kModern;
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LevelToolsCheckerFaults,
+    testing::Values(
+        BrokenLevel{"unparsable.json", {}, kError, "invalid JSON at line 4, column 9"},
+        BrokenLevel{"data_too_short.json", {}, kError, "has 11 entries, expected 4 x 3 = 12"},
+        BrokenLevel{"id_not_whole.json", {}, kError, "column 1, row 2 is not a tile id: 2.5"},
+        BrokenLevel{"id_as_text.json", {}, kError, "is not a tile id: \"7\""},
+        BrokenLevel{"id_beyond_classic_sheet.json",
+                    {},
+                    kError,
+                    "tile id 81 at column 2, row 2 is beyond the 80 tiles"},
+        BrokenLevel{"modern_id_beyond_sheet.json", kModern, kError,
+                    "tile id 49 at column 2, row 2 is beyond the 48 tiles"},
+        BrokenLevel{"pipe_without_level.json", {}, kError, "pipe 0 has no \"Level\" property"},
+        BrokenLevel{"pipe_target_missing.json",
+                    {},
+                    kError,
+                    "leads to \"levelq99\" but there is no levelq99.json next to this file"},
+        BrokenLevel{"pipe_target_without_out_pipe.json",
+                    {},
+                    kError,
+                    "leads to \"level9_9\", which has no out-pipe"},
+        BrokenLevel{"no_hero_start.json", {}, kError, "no hero start (item 45)"},
+        BrokenLevel{"no_finish.json",
+                    {},
+                    kError,
+                    "no finish flag (item 31), story key (item 62) or boss (monster 57)"},
+        BrokenLevel{"polygon_vertex_not_whole.json",
+                    {},
+                    kError,
+                    "polygon vertex 1 is not a pair of whole numbers"},
+        BrokenLevel{"polygon_two_vertices.json", {}, kError, "needs at least 3 vertices"},
+        BrokenLevel{"pipe_without_size.json",
+                    {},
+                    kError,
+                    "rectangle without a positive \"width\" and \"height\""},
+        BrokenLevel{"object_without_y.json", {}, kError, "has no numeric \"x\" and \"y\""},
+        BrokenLevel{"properties_array_form.json", {}, kError, "array form"},
+        BrokenLevel{"unknown_layer.json",
+                    {},
+                    Severity::kWarning,
+                    "layer \"Decor\" is not read by the game"},
+        BrokenLevel{"tutorial_without_content.json", {}, kError, "box 0 has no \"Content\" text"},
+        BrokenLevel{"levelz01.json", {}, kError, "pipe room has no in-pipe"},
+        BrokenLevel{"modern_no_start.json", kModern, kError, "no hero start (\"player\""},
+        BrokenLevel{"modern_no_finish.json", kModern, kError, "no finish (\"finish\""},
+        BrokenLevel{"modern_physics_without_size.json", kModern, kError,
+                    "layer \"physics\": object 0 (id 2) is a rectangle without a positive"},
+        BrokenLevel{"modern_enter_without_fall.json", kModern, kError,
+                    "an \"enter\" pipe but no \"fall\" pipe"},
+        BrokenLevel{"modern_sheet_without_png.json", kModern, kError, "names no \".png\" image"}));
+
+TEST(LevelToolsChecker, MissingFileIsAnError) {
+  const levelcheck::Report report = LevelChecker::CheckFile(kBadLevels / "no_such_level.json");
+  ASSERT_EQ(report.Findings().size(), 1u);
+  EXPECT_TRUE(report.HasErrors());
+}
+
+TEST(LevelToolsChecker, DialectFollowsFolderThenTileSet) {
+  const nlohmann::json modernSheet = {{"tilesets", {{{"image", "tiles_modern.png"}}}}};
+  const nlohmann::json classicSheet = {{"tilesets", {{{"image", "map2.png"}}}}};
+  EXPECT_EQ(levelcheck::GuessDialect("a/OtherMaps/level1.json", classicSheet), kModern);
+  EXPECT_EQ(levelcheck::GuessDialect("a/Maps/level1_1.json", modernSheet), kModern);
+  EXPECT_EQ(levelcheck::GuessDialect("a/Maps/level1_1.json", classicSheet), Dialect::kClassic);
+  EXPECT_EQ(levelcheck::GuessDialect("level.json", nlohmann::json::object()), Dialect::kClassic);
+}
+
+// The tool's own contract: its exit status and that every line names the file.
+int RunTool(const std::string& arguments, const std::filesystem::path& output) {
+  const std::string command =
+      std::string(LEVELCHECK_BINARY) + " " + arguments + " > " + output.string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(LevelToolsChecker, ToolExitsNonZeroOnlyOnErrors) {
+  const std::filesystem::path output = std::filesystem::temp_directory_path() / "levelcheck_out";
+  const std::string good = (kBadLevels / "level9_9.json").string();
+  const std::string warned = (kBadLevels / "unknown_layer.json").string();
+  const std::string broken = (kBadLevels / "no_finish.json").string();
+  EXPECT_EQ(RunTool(good, output), 0);
+  EXPECT_EQ(RunTool(warned, output), 0);
+  EXPECT_EQ(RunTool(good + " " + broken, output), 1);
+  EXPECT_EQ(RunTool(broken + " --dialect sideways", output), 2);
+  std::filesystem::remove(output);
+}
+
+}  // namespace
