@@ -322,7 +322,7 @@ def panel(fill, border, rim, size=24, corner=3):
 
 def popup_frame():
     """A bigger frame for popups: a wooden border with gold corner studs (32 x 32, 9-slice with
-    10-pixel margins)."""
+    8-pixel margins)."""
     size = 32
     c = panel("T", "n", "N", size=size, corner=4)
     for i in range(3, 6):
