@@ -24,7 +24,11 @@ std::vector<std::filesystem::path> ShippedLevels() {
   std::vector<std::filesystem::path> levels;
   for (const char* folder : {"Maps", "OtherMaps"}) {
     for (const auto& entry : std::filesystem::directory_iterator(kAssets / folder)) {
-      if (entry.path().extension() == ".json") levels.push_back(entry.path());
+      // Sheet descriptions (map1.json) share the folder; level files are named "level...".
+      if (entry.path().extension() == ".json" &&
+          entry.path().stem().string().starts_with("level")) {
+        levels.push_back(entry.path());
+      }
     }
   }
   std::sort(levels.begin(), levels.end());

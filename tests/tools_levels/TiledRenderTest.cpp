@@ -64,7 +64,11 @@ std::vector<std::filesystem::path> BuiltLevels() {
   for (const char* folder : {"Maps", "OtherMaps"}) {
     if (!std::filesystem::exists(kAssets / folder)) continue;
     for (const auto& entry : std::filesystem::directory_iterator(kAssets / folder)) {
-      if (entry.path().extension() == ".json") levels.push_back(entry.path());
+      // Sheet descriptions (map1.json) share the folder; level files are named "level...".
+      if (entry.path().extension() == ".json" &&
+          entry.path().stem().string().starts_with("level")) {
+        levels.push_back(entry.path());
+      }
     }
   }
   std::sort(levels.begin(), levels.end());
