@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,49 @@ TEST(LevelToolsRender, EveryBuiltLevelRendersInTiled) {
     EXPECT_EQ(image.width, map["width"].get<int>() * tile / 4);
     EXPECT_EQ(image.height, map["height"].get<int>() * tile / 4);
     EXPECT_TRUE(HasMoreThanOneColour(image)) << "the render is blank";
+  }
+}
+
+/// Every custom property of every object, as "layer/object id/name=value".
+std::set<std::string> PropertiesOf(const nlohmann::json& map) {
+  std::set<std::string> found;
+  for (const nlohmann::json& layer : map["layers"]) {
+    for (const nlohmann::json& object : layer.value("objects", nlohmann::json::array())) {
+      if (!object.contains("properties")) continue;
+      const std::string where = layer["name"].get<std::string>() + "/" + object["id"].dump() + "/";
+      const nlohmann::json& properties = object["properties"];
+      if (properties.is_object()) {
+        for (auto it = properties.begin(); it != properties.end(); ++it) {
+          found.insert(where + it.key() + "=" + it.value().get<std::string>());
+        }
+      } else {
+        // The array form Tiled itself writes: {name, type, value}.
+        for (const nlohmann::json& property : properties) {
+          found.insert(where + property["name"].get<std::string>() + "=" +
+                       property["value"].get<std::string>());
+        }
+      }
+    }
+  }
+  return found;
+}
+
+// We write properties in the object form the game reads; Tiled must still read every one of
+// them, or a designer opening the file would see (and save) a level without its pipe targets.
+TEST(LevelToolsRender, TiledReadsEveryObjectProperty) {
+  TempFolder scratch;
+  for (const std::filesystem::path& level : BuiltLevels()) {
+    SCOPED_TRACE(level.string());
+    std::ifstream in(level);
+    const nlohmann::json map = nlohmann::json::parse(in);
+    const std::set<std::string> written = PropertiesOf(map);
+    if (written.empty()) continue;
+    const std::filesystem::path exported = scratch.Path() / level.filename();
+    const std::string command = "QT_QPA_PLATFORM=offscreen tiled --export-map json \"" +
+                                level.string() + "\" \"" + exported.string() + "\" 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream back(exported);
+    EXPECT_EQ(PropertiesOf(nlohmann::json::parse(back)), written);
   }
 }
 
