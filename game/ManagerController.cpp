@@ -1,0 +1,238 @@
+#include "game/ManagerController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SmoothDamp.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/store/Prefs.h"
+#include "engine/tween/Tween.h"
+#include "game/PrefKeys.h"
+#include "level/BackgroundController.h"
+#include "level/GameMap.h"
+#include "player/PlayerController.h"
+#include "ui/GamePage.h"
+
+using engine::Prefs;
+using engine::Vec3;
+
+namespace {
+// The camera leads the hero by this much to the right (world units).
+constexpr float kCameraLead = 2.0f;
+// The hero stays this many half-heights above the view's centre line.
+constexpr float kCameraHeroHeight = 0.6f;
+// Within this height above the level's bottom the camera holds at the bottom.
+constexpr float kCameraBottomMargin = 2.5f;
+constexpr float kCameraZ = -10.0f;
+// Smoothing time of the follow, in frames.
+constexpr float kCameraSmoothingFrames = 12.0f;
+constexpr float kCheckPointInterval = 3.0f;
+constexpr int kClassicCoinsPerLife = 100;
+constexpr int kClassicPointsPerLife = 15000;
+constexpr int kModernPointsPerCoin = 500;
+constexpr float kHudPulseScale = 1.3f;
+constexpr float kHudPulseSeconds = 0.2f;
+
+int CurrentMode() {
+  return GameMap::Instance ? GameMap::Instance->Mode : 0;
+}
+}  // namespace
+
+ManagerController::ManagerController() {
+  RegisterInvokable("SaveCheckPoint", [this] { SaveCheckPoint(); });
+}
+
+void ManagerController::Awake() {
+  Instance = this;
+  if (GameCameraTransform) LengMove = GameCameraTransform->position().x;
+}
+
+void ManagerController::Start() {
+  CanShowAds = true;
+  if (GameCamera) Cam_Width = GameCamera->aspect() * GameCamera->halfHeight;
+  Invoke("SaveCheckPoint", kCheckPointInterval);
+}
+
+void ManagerController::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void ManagerController::LateUpdate() {
+  FollowHero();
+}
+
+void ManagerController::FollowHero() {
+  if (!PlayerController || !GameCameraTransform || !GameCamera) return;
+  Vec3 hero = PlayerController->transform().position();
+  Vec3 target{hero.x + kCameraLead, 0, kCameraZ};
+  if (target.x > MaxX) {
+    target.x = MaxX;
+  } else if (target.x < MinX) {
+    target.x = MinX;
+  }
+  if (hero.y < MinY + kCameraBottomMargin) {
+    target.y = MinY;
+  } else {
+    target.y = hero.y - kCameraHeroHeight * GameCamera->halfHeight;
+  }
+  if (target.x < LengMove) target.x = LengMove;
+  _temposition = target;
+  float dt = engine::Time::deltaTime();
+  Vec3 next = engine::SmoothDamp(GameCameraTransform->position(), target, _refV,
+                                 kCameraSmoothingFrames * dt, dt);
+  GameCameraTransform->SetPosition(next);
+  if (BackgroundController::Instance) BackgroundController::Instance->UpdatePosition();
+  if (next.x > LengMove) LengMove = next.x;
+}
+
+engine::Sequence ManagerController::CountTime() {
+  for (;;) {
+    co_await engine::WaitSeconds{1.0f};
+    TimePlay -= 1;
+    if (TimePlay < 0) {
+      if (PlayerController) PlayerController->Kill();
+      co_return;
+    }
+    if (GamePage) GamePage->SetTimePlay(TimePlay);
+  }
+}
+
+void ManagerController::StartCountTime() {
+  StopCountTime();
+  CountPlayTime = StartSequence(CountTime(), "CountTime");
+}
+
+void ManagerController::StopCountTime() {
+  if (CountPlayTime) StopSequence(CountPlayTime);
+}
+
+void ManagerController::SaveCheckPoint() {
+  StartSequence(CheckPointSequence(), "CheckPoint");
+}
+
+engine::Sequence ManagerController::CheckPointSequence() {
+  co_await engine::WaitUntil{[this] {
+    return PlayerController && PlayerController->_isGrounded && PlayerController->IsPlaying;
+  }};
+  CheckPoint = PlayerController->transform().position();
+  Invoke("SaveCheckPoint", kCheckPointInterval);
+}
+
+void ManagerController::AddCoin(int coin) {
+  Coin += coin;
+  if (GamePage) GamePage->SetCoin(Coin);
+  switch (CurrentMode()) {
+    case 2:
+      Prefs::SetInt(PrefKeys::kTrollCoin, Coin);
+      return;
+    case 3:
+      Prefs::SetInt(PrefKeys::kModernCoin, Coin);
+      return;
+    case 1:
+      // One conversion per call, however many coins arrived.
+      if (Coin >= kClassicCoinsPerLife) {
+        Coin -= kClassicCoinsPerLife;
+        Live += 1;
+        if (GamePage) {
+          GamePage->SetLive(Live);
+          GamePage->SetCoin(Coin);
+        }
+      }
+      Prefs::SetInt(PrefKeys::kClassicCoin, Coin);
+      return;
+    default:
+      return;
+  }
+}
+
+void ManagerController::AddScore(int score) {
+  Score += score;
+  if (GamePage) GamePage->SetScore(Score);
+  int mode = CurrentMode();
+  if (mode == 1 && Score >= kClassicPointsPerLife) {
+    Score -= kClassicPointsPerLife;
+    Live += 1;
+    Prefs::SetInt(PrefKeys::kClassicScore, Score);
+    if (GamePage) {
+      GamePage->SetScore(Score);
+      GamePage->SetLive(Live);
+    }
+  } else if (mode == 3 && Score >= kModernPointsPerCoin) {
+    int total = Score;
+    Score = total % kModernPointsPerCoin;
+    Coin += total / kModernPointsPerCoin;
+    if (GamePage) {
+      GamePage->SetScore(Score);
+      GamePage->SetCoin(Coin);
+      PulseHudText(GamePage->ScoreTextTransform);
+      PulseHudText(GamePage->CoinTextTransform);
+    }
+    Prefs::SetInt(PrefKeys::kModernCoin, Coin);
+  }
+}
+
+void ManagerController::PulseHudText(engine::Transform* text) {
+  if (!text) return;
+  Vec3 normal = text->localScale();
+  engine::Tween::Scale(*text, normal * kHudPulseScale, kHudPulseSeconds)
+      .SetLoops(2, engine::LoopType::Yoyo);
+}
+
+void ManagerController::AddLive(int live) {
+  Live += live;
+  if (GamePage) GamePage->SetLive(Live);
+}
+
+void ManagerController::UpdateTopBar() {
+  if (!GamePage) return;
+  GamePage->SetCoin(Coin);
+  GamePage->SetScore(Score);
+  GamePage->SetLive(Live);
+  GamePage->SetTimePlay(TimePlay);
+}
+
+void ManagerController::CreateNewLevel() {
+  UpdateTopBar();
+  if (GamePage) GamePage->ShowInfor();
+}
+
+void ManagerController::NextLevel() {
+  GameMap* map = GameMap::Instance;
+  if (!map) return;
+  map->Level += 1;
+  if (map->Level > 4) {
+    map->Level = 1;
+    map->Map += 1;
+    if (map->Map > 8) map->Map = 1;
+  }
+  if (PlayerController) PlayerController->ResetPlayer(PlayerController->IsBig);
+}
+
+void ManagerController::Reset() {
+  if (PlayerController) PlayerController->ResetPlayer(false);
+  Prefs::SetInt(PrefKeys::kClassicScore, 0);
+  Prefs::SetInt(PrefKeys::kClassicCoin, 0);
+  Prefs::SetInt(PrefKeys::kClassicLife, 3);
+  Prefs::SetInt(PrefKeys::kClassicMap, 1);
+  Prefs::SetInt(PrefKeys::kClassicLevel, 1);
+  LoadInfor();
+}
+
+void ManagerController::LoadInfor() {
+  Coin = Prefs::GetInt(PrefKeys::kClassicCoin, 0);
+  Score = Prefs::GetInt(PrefKeys::kClassicScore, 0);
+  Live = Prefs::GetInt(PrefKeys::kClassicLife, 3);
+  if (GameMap::Instance) {
+    GameMap::Instance->Map = Prefs::GetInt(PrefKeys::kClassicMap, 1);
+    GameMap::Instance->Level = Prefs::GetInt(PrefKeys::kClassicLevel, 1);
+  }
+}
+
+void ManagerController::SaveGame() {
+  Prefs::SetInt(PrefKeys::kClassicScore, Score);
+  Prefs::SetInt(PrefKeys::kClassicCoin, Coin);
+  Prefs::SetInt(PrefKeys::kClassicLife, Live);
+  if (GameMap::Instance) {
+    Prefs::SetInt(PrefKeys::kClassicMap, GameMap::Instance->Map);
+    Prefs::SetInt(PrefKeys::kClassicLevel, GameMap::Instance->Level);
+  }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+class Camera;
+class Transform;
+class GameObject;
+}  // namespace engine
+
+class PlayerController;
+class GamePage;
+
+/// The game hub: the figures of the current play (time, score, coins, lives), the camera that
+/// follows the hero without ever scrolling back, the countdown, the checkpoint chain, the
+/// conversions of score and coins into lives, and the Classic progress in the store.
+class ManagerController : public engine::Component {
+ public:
+  static inline ManagerController* Instance = nullptr;
+
+  /// The death sequence may still offer the free video continue.
+  bool CanShowAds = true;
+  engine::GameObject* PopupViewAds = nullptr;
+  /// The hero's last safe position (world units).
+  engine::Vec3 CheckPoint{};
+  engine::Camera* GameCamera = nullptr;
+  engine::Transform* GameCameraTransform = nullptr;
+  ::PlayerController* PlayerController = nullptr;
+  ::GamePage* GamePage = nullptr;
+  engine::GameObject* HomePage = nullptr;
+  engine::GameObject* SelectPage = nullptr;
+  engine::GameObject* SelectTrollLevel = nullptr;
+  engine::GameObject* SelectOtherLevel = nullptr;
+  engine::Vec3 _temposition{};
+  float MinX = 0;
+  float MaxX = 0;
+  float MinY = 0;
+  float MaxY = 0;
+  engine::Vec3 _refV{};
+  int TimePlay = 0;
+  int Score = 0;
+  int Coin = 0;
+  int Live = 0;
+  engine::SequenceHandle CountPlayTime;
+  /// The largest camera x reached in this level.
+  float LengMove = 0;
+  /// Half the visible width of the camera (world units).
+  float Cam_Width = 0;
+
+  ManagerController();
+  void Awake() override;
+  void Start() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+  void AddCoin(int coin);
+  void AddScore(int score);
+  void AddLive(int live);
+  void UpdateTopBar();
+  void CreateNewLevel();
+  void StartCountTime();
+  void StopCountTime();
+  void SaveCheckPoint();
+  void NextLevel();
+  void Reset();
+  void LoadInfor();
+  void SaveGame();
+
+  /// One frame of the camera follow (runs in LateUpdate, after the hero has moved).
+  void FollowHero();
+
+ private:
+  engine::Sequence CountTime();
+  engine::Sequence CheckPointSequence();
+  void PulseHudText(engine::Transform* text);
+};

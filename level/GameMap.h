@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+#include "engine/json/JsonNode.h"
+#include "level/PipeType.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+struct Sprite;
+}  // namespace engine
+
+class Pipe;
+class LevelFile;
+
+/// The level builder: keeps the mode, world and level, builds a level from its file under the
+/// map root (its own object, at the world origin), places the hero and the camera, clears the
+/// previous level and advances to the next one. Every built object comes from the object pool.
+/// Its operations are spread over files by concern: loading (GameMapLoading.cpp), the classic
+/// layer builders (GameMapBuilders.cpp) and the spawning services (GameMapSpawning.cpp).
+class GameMap : public engine::Component {
+ public:
+  static inline GameMap* Instance = nullptr;
+
+  GameMap();
+  ~GameMap() override;
+
+  // --- Scene settings -------------------------------------------------------------------
+  /// Layers monsters treat as ground.
+  uint32_t MonsterGroundMask = 0;
+  /// Ground layers the bosses read.
+  uint32_t GroundMask = 0;
+  engine::Transform* GameMapTransform = nullptr;
+  /// The tile template's own sorting order, given back to every classic tile.
+  int TileSortingOrder = 0;
+
+  // Object templates, by template name.
+  std::string TileTemplate = "Tile";
+  std::string ColliderTemplate = "Collider";
+  std::string TileBoxColliderTemplate = "TileBoxCollider";
+  std::string BlockTemplate = "Block";
+  std::string CoinTemplate = "Coin";
+  std::string CoinBonus = "CoinBonus";
+  std::string CoinBox = "CoinBox";
+  std::string StarBox = "StarBox";
+  std::string Star = "Star";
+  std::string HiddenCoinBox = "HiddenCoinBox";
+  std::string ScoreText = "ScoreText";
+  std::string BarUpDown = "BarUpDown";
+  std::string PipeTemplate = "Pipe";
+  std::string HuongDan = "HuongDan";
+  std::string Loxo = "Loxo";
+  std::string FireUpDown = "FireUpDown";
+  std::string BayChong = "BayChong";
+  std::string Gun = "Gun";
+  std::string GunBullet2 = "GunBullet2";
+  std::string HitGroundEffect = "HitGroundEffect";
+  std::string HitCoinEffect = "HitCoinEffect";
+  std::string HitMushroomEffect = "HitMushroomEffect";
+  std::string CoinEffectFollowPlayer = "CoinEffectFollowPlayer";
+  std::string BrickBreakEffect = "BrickBreakEffect";
+  std::string PlayerBulletKillMonsterEffect = "PlayerBulletKillMonsterEffect";
+  std::string MushroomBox = "MushroomBox";
+  std::string MushroomLiveHiddenBox = "MushroomLiveHiddenBox";
+  std::string MushroomLiveHiddenNormalBox = "MushroomLiveHiddenNormalBox";
+  std::string MushroomHiddenBox = "MushroomHiddenBox";
+  std::string Mushroom = "Mushroom";
+  std::string MushroomLive = "MushroomLive";
+  std::string FireItem = "FireItem";
+  std::string CoinBoxHidden = "CoinBoxHidden";
+  std::string SpawnFish = "SpawnFish";
+  std::string Monster1 = "Monster1";
+  std::string Monster2 = "Monster2";
+  std::string Monster3 = "Monster3";
+  std::string Monster4 = "Monster4";
+  std::string Monster6 = "Monster6";
+  std::string Monster7 = "Monster7";
+  std::string Monster8 = "Monster8";
+  std::string LimitMonster = "LimitMonster";
+  std::string FireRotate = "FireRotate";
+
+  // --- Level state ----------------------------------------------------------------------
+  int Width = 0;
+  int Height = 0;
+  const engine::Sprite* ImgBoxActived = nullptr;
+  const engine::Sprite* ImgBoxNormal = nullptr;
+  const engine::Sprite* ImgWhatBox = nullptr;
+  /// The current tile sheet: tile id n draws entry n - 1.
+  std::vector<const engine::Sprite*> ImgTiles;
+  float _size = 0.56f;
+  engine::Vec2 _playerInitPosition{};
+  bool IsComeBack = false;
+  std::vector<Pipe*> PipesIn;
+  std::vector<Pipe*> PipesOut;
+  int Map = 1;
+  int Level = 1;
+  int Mode = 1;
+  int NumOfTrollMap = 6;
+  bool IsHoanTat = false;
+  engine::Transform* FallTransform = nullptr;
+  engine::Transform* SpawnTransform = nullptr;
+  int tiledMap = 1;
+  int background = 0;
+
+  /// The object layer whose rectangles are tutorial boxes.
+  static constexpr std::string_view kTutorialLayerName = "HuongDan";
+
+  // --- Lifecycle ------------------------------------------------------------------------
+  void Awake() override;
+
+  // --- Loading (GameMapLoading.cpp) -----------------------------------------------------
+  void Play();
+  void NextLevel();
+  void LoadMap1(int map, int level);
+  void LoadTrollMap();
+  void LoadMap2(std::string map);
+  void Load(const std::string& fileName);
+  /// Builds a classic-dialect file from outside the resources, as Load does.
+  void LoadFile(const std::filesystem::path& path);
+  void LoadBackground();
+  void ResetMap();
+  void RemoveBoss();
+
+  // --- Classic layer builders (GameMapBuilders.cpp) -------------------------------------
+  void CreateMap(const engine::JsonNode& data, bool isBg);
+  void CreateItem(const engine::JsonNode& data);
+  void CreateMonsters(const engine::JsonNode& data);
+  void CreateCollider(const engine::JsonNode& objects);
+  void CreatePipe(const engine::JsonNode& objects);
+  void CreateHuongDan(const engine::JsonNode& objects);
+
+  // --- Spawning services (GameMapSpawning.cpp) ------------------------------------------
+  void CreateHitGroundEffect(engine::Vec2 position);
+  void CreateHitCoinEffect(engine::Vec2 position);
+  void CreateCoinEffectFollowPlayer(engine::Vec2 position, engine::Transform& parent);
+  void CreateCoinBonus(engine::Vec2 position);
+  void CreateScoreText(engine::Vec2 position, const std::string& score);
+  void CreateMushroom(engine::Vec2 position);
+  void CreateFireItem(engine::Vec2 position);
+  void CreateMushroomLive(engine::Vec2 position);
+  void CreateStar(engine::Vec2 position);
+  void CreateBrickBreakEffect(engine::Vec2 position);
+  void CreateHitMushroomEffect();
+  void CreatePlayerBulletKillMonsterEffect(engine::Vec2 position);
+
+  /// The name of the file being built, for diagnostics.
+  const std::string& currentFile() const { return currentFile_; }
+
+ private:
+  /// The cell position of tile index `index` of a layer, relative to the map root.
+  engine::Vec3 CellPosition(int index) const;
+  /// Spawns `templateName` under the map root at `localPosition`.
+  engine::GameObject* SpawnOnMap(std::string_view templateName, engine::Vec3 localPosition);
+  /// Sets ImgTiles and the three block images from "Maps/map{tiledMap}".
+  void UseClassicTileSheet();
+  /// The tile sprite of id n, or nullptr (logged) when the sheet has no such tile.
+  const engine::Sprite* TileSprite(int id) const;
+  /// After a paid or watched continue: the hero starts at the checkpoint, protected.
+  void ContinueAtCheckPoint();
+  /// The shared steps of Load and LoadFile once the file is read (or not).
+  void BuildLevel(const std::string& name, const std::optional<LevelFile>& file);
+  void BuildClassicLayers(const LevelFile& file);
+  /// Puts the hero at the start; the ground under it raises the camera's start height.
+  void PlaceHeroOnGround();
+  void PlaceHeroAndCamera();
+
+  std::string currentFile_;
+};

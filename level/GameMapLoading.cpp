@@ -1,0 +1,330 @@
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/store/Prefs.h"
+#include "game/ManagerController.h"
+#include "game/PrefKeys.h"
+#include "level/BackgroundController.h"
+#include "level/Finish.h"
+#include "level/GameMap.h"
+#include "level/LevelFile.h"
+#include "level/Pipe.h"
+#include "monsters/BossScripts.h"
+#include "monsters/Monster9.h"
+#include "platforms/TienProtect.h"
+#include "player/PlayerController.h"
+#include "services/Advertising.h"
+#include "ui/ContinuePage.h"
+#include "ui/GameKey.h"
+#include "ui/GamePage.h"
+#include "ui/PageManager.h"
+#include "ui/SelectOtherLevel.h"
+#include "ui/SelectTrollLevel.h"
+
+namespace {
+constexpr float kClassicTileSize = 0.56f;
+constexpr int kClassicTimeLimit = 300;
+constexpr int kTrollTimeLimit = 500;
+constexpr int kClassicWorlds = 8;
+constexpr int kClassicLevelsPerWorld = 4;
+constexpr int kModernLevels = 80;
+constexpr int kClassicTileSheets = 4;
+constexpr int kBackgroundGroups = 4;
+// The start is raised this far above the ground under it, for the camera only.
+constexpr float kCameraStartAboveGround = 4.0f;
+constexpr float kGroundRayLength = 100.0f;
+// The camera starts this far right of a hero who is past the first screen.
+constexpr float kCameraStartLead = 3.0f;
+
+/// Removes every occurrence of `what` from `text`.
+std::string Without(std::string text, const std::string& what) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) {
+    text.erase(at, what.size());
+  }
+  return text;
+}
+
+bool Contains(const std::string& text, const char* what) {
+  return text.find(what) != std::string::npos;
+}
+
+void SetObjectActive(engine::Component* component, bool active) {
+  if (component) component->gameObject().SetActive(active);
+}
+}  // namespace
+
+void GameMap::Play() {
+  if (IsHoanTat) {
+    IsHoanTat = false;
+    if (PageManager::Instance) PageManager::Instance->ShowPage("ModePage", true);
+    return;
+  }
+  engine::Time::SetTimeScale(1);
+  PlayerController* hero = PlayerController::Instance;
+  switch (Mode) {
+    case 1:
+      if (hero) hero->ResetPlayer(hero->IsBig);
+      LoadMap1(Map, Level);
+      break;
+    case 2:
+      if (hero) hero->ResetPlayer(false);
+      LoadTrollMap();
+      break;
+    case 3:
+      if (hero) hero->ResetPlayer(false);
+      engine::Log::Warning("Modern level " + std::to_string(Level) +
+                           ": the Modern loader is not built yet.");
+      break;
+    default:
+      break;
+  }
+}
+
+void GameMap::NextLevel() {
+  Level += 1;
+  if (Mode == 3) {
+    if (SelectOtherLevel::Instance) SelectOtherLevel::Instance->UpdateMaxLevelPlayed(Level);
+    if (Level >= kModernLevels + 1) IsHoanTat = true;
+  } else if (Mode == 2) {
+    if (SelectTrollLevel::Instance) SelectTrollLevel::Instance->UpdateMaxLevelPlayed(Level);
+    if (Level >= NumOfTrollMap) IsHoanTat = true;
+  } else if (Mode == 1) {
+    if (Level >= kClassicLevelsPerWorld + 1) {
+      Map += 1;
+      Level = 1;
+      if (Map >= kClassicWorlds + 1) {
+        Map = 1;
+        IsHoanTat = true;
+      }
+    }
+  }
+}
+
+void GameMap::LoadMap1(int map, int level) {
+  Map = map;
+  Level = level;
+  ManagerController* hub = ManagerController::Instance;
+  if (hub) {
+    hub->LoadInfor();
+    hub->TimePlay = kClassicTimeLimit;
+    hub->UpdateTopBar();
+  }
+  std::string file = "Maps/level" + std::to_string(map) + "_" + std::to_string(level);
+  LoadBackground();
+  if (BackgroundController::Instance) BackgroundController::Instance->UpdateBackground(background);
+  UseClassicTileSheet();
+  Load(file);
+  ContinueAtCheckPoint();
+}
+
+void GameMap::ContinueAtCheckPoint() {
+  if (!ContinuePage::Watched) return;
+  ContinuePage::Watched = false;
+  PlayerController* hero = PlayerController::Instance;
+  if (!hero || !ManagerController::Instance) return;
+  hero->transform().SetPosition(ManagerController::Instance->CheckPoint);
+  StartSequence(hero->SmallProtect(), "SmallProtect");
+}
+
+void GameMap::LoadTrollMap() {
+  ManagerController* hub = ManagerController::Instance;
+  if (hub) {
+    hub->Live = engine::Prefs::GetInt(TrollLiveKey(Level), 0);
+    hub->Coin = engine::Prefs::GetInt(PrefKeys::kTrollCoin, 0);
+    hub->Score = 0;
+    hub->UpdateTopBar();
+    hub->TimePlay = kTrollTimeLimit;
+    if (hub->GamePage) hub->GamePage->SetTimePlay(hub->TimePlay);
+  }
+  engine::Log::Info("troll " + std::to_string(Level));
+  if (Level >= 1 && Level <= kClassicTileSheets) {
+    tiledMap = Level;
+    background = Level - 1;
+  } else {
+    tiledMap = engine::Random::Range(1, kClassicTileSheets + 1);
+    background = engine::Random::Range(0, kBackgroundGroups);
+  }
+  UseClassicTileSheet();
+  if (BackgroundController::Instance) BackgroundController::Instance->UpdateBackground(background);
+  if (PlayerController::Instance) PlayerController::Instance->IsBig = false;
+  Load("Maps/level100_" + std::to_string(Level));
+  ContinueAtCheckPoint();
+}
+
+void GameMap::LoadMap2(std::string map) {
+  PlayerController* hero = PlayerController::Instance;
+  bool travelledPipeIsOpen = hero && hero->PipeCollider && hero->PipeCollider->IsOpen;
+  if (Contains(map, "_")) {
+    IsComeBack = !travelledPipeIsOpen;
+    std::string rest = Without(map, "level");
+    size_t underscore = rest.find('_');
+    std::string world = rest.substr(0, underscore);
+    std::string level = rest.substr(underscore + 1);
+    level = level.substr(0, level.find('_'));
+    // Whole numbers only: a malformed target keeps the current world and level.
+    try {
+      size_t usedWorld = 0;
+      size_t usedLevel = 0;
+      int w = std::stoi(world, &usedWorld);
+      int l = std::stoi(level, &usedLevel);
+      if (usedWorld == world.size() && usedLevel == level.size()) {
+        Map = w;
+        Level = l;
+      } else {
+        engine::Log::Warning("Pipe target '" + map + "' is not of the form level<w>_<l>.");
+      }
+    } catch (const std::exception&) {
+      engine::Log::Warning("Pipe target '" + map + "' is not of the form level<w>_<l>.");
+    }
+  } else if (Without(map, "level").size() == 3) {
+    IsComeBack = !travelledPipeIsOpen;
+  }
+  Load("Maps/" + map);
+}
+
+void GameMap::LoadBackground() {
+  struct Row {
+    const char* key;
+    int tiledMap;
+    int background;
+  };
+  static constexpr Row kTable[] = {
+      {"11", 1, 0}, {"12", 2, 1}, {"13", 3, 2}, {"21", 1, 0}, {"22", 1, 0}, {"23", 3, 2},
+      {"31", 1, 1}, {"32", 1, 1}, {"33", 3, 2}, {"41", 1, 0}, {"42", 2, 1}, {"43", 3, 2},
+      {"51", 1, 0}, {"52", 1, 0}, {"53", 3, 2}, {"61", 1, 1}, {"62", 1, 1}, {"63", 3, 2},
+      {"71", 1, 0}, {"72", 1, 0}, {"73", 3, 2}, {"81", 1, 0}, {"82", 1, 0}, {"83", 1, 0},
+  };
+  std::string key = std::to_string(Map) + std::to_string(Level);
+  for (const Row& row : kTable) {
+    if (key == row.key) {
+      tiledMap = row.tiledMap;
+      background = row.background;
+      return;
+    }
+  }
+}
+
+void GameMap::Load(const std::string& fileName) {
+  BuildLevel(fileName, LevelFile::Read(fileName, "Err"));
+}
+
+void GameMap::LoadFile(const std::filesystem::path& path) {
+  UseClassicTileSheet();
+  BuildLevel(path.string(), LevelFile::ReadPath(path));
+}
+
+void GameMap::BuildLevel(const std::string& name, const std::optional<LevelFile>& file) {
+  currentFile_ = name;
+  if (Advertising::Instance) Advertising::Instance->HideBanner();
+  _size = kClassicTileSize;
+  ManagerController* hub = ManagerController::Instance;
+  if (hub && hub->GamePage) hub->GamePage->SetTextMap(Map, Level);
+  if (hub) hub->StartCountTime();
+  ResetMap();
+  if (file) {
+    BuildClassicLayers(*file);
+    PlaceHeroOnGround();
+  } else {
+    engine::Log::Warning(name + ": no level built.");
+  }
+  PlaceHeroAndCamera();
+}
+
+void GameMap::BuildClassicLayers(const LevelFile& file) {
+  Width = file.width();
+  Height = file.height();
+  ManagerController* hub = ManagerController::Instance;
+  if (hub && hub->GameCamera) {
+    float a = hub->GameCamera->aspect();
+    float h = hub->GameCamera->halfHeight;
+    hub->MinX = a * h - _size / 2;
+    hub->MaxX = _size * static_cast<float>(Width) - hub->MinX - _size;
+    hub->MinY = h - _size * static_cast<float>(Height) + _size / 2;
+    hub->MaxY = 0;
+  }
+  engine::JsonNode layers = file.root()["layers"];
+  for (engine::JsonNode layer : layers) {
+    std::string_view name = layer["name"].TextView();
+    if (name == "bg") {
+      CreateMap(layer["data"], true);
+    } else if (name == "Map") {
+      CreateMap(layer["data"], false);
+    } else if (name == "Item") {
+      CreateItem(layer["data"]);
+    } else if (name == "Monster") {
+      CreateMonsters(layer["data"]);
+    } else if (name == "Collider") {
+      CreateCollider(layer["objects"]);
+    } else if (name == "Chui ong") {
+      CreatePipe(layer["objects"]);
+    } else if (name == kTutorialLayerName) {
+      CreateHuongDan(layer["objects"]);
+    }
+  }
+}
+
+void GameMap::PlaceHeroOnGround() {
+  PlayerController* hero = PlayerController::Instance;
+  if (!hero) return;
+  engine::RaycastHit ground =
+      engine::Physics::Raycast(_playerInitPosition, {0, -1}, kGroundRayLength, hero->GroundMask);
+  hero->transform().SetPosition({_playerInitPosition.x, _playerInitPosition.y, 0});
+  if (ground) _playerInitPosition.y = ground.point.y + kCameraStartAboveGround;
+}
+
+void GameMap::PlaceHeroAndCamera() {
+  PlayerController* hero = PlayerController::Instance;
+  ManagerController* hub = ManagerController::Instance;
+  if (!hero) return;
+  hero->gameObject().SetActive(true);
+  hero->transform().SetParent(nullptr);
+  if (IsComeBack) {
+    IsComeBack = false;
+    if (!PipesOut.empty()) {
+      hero->transform().SetPosition(PipesOut.front()->transform().position());
+    } else {
+      engine::Log::Warning(currentFile_ +
+                           ": the hero came back through a pipe, but the level "
+                           "has no out-pipe; he starts at its start.");
+    }
+  }
+  hero->ResetPlayer(hero->IsBig);
+  if (hub && hub->GamePage && hub->GamePage->PausePopup) {
+    hub->GamePage->PausePopup->SetActive(false);
+  }
+  hero->ResetFacingDirect();
+  if (!hub) return;
+  hub->LengMove = 0;
+  engine::Vec3 heroPosition = hero->transform().position();
+  _playerInitPosition.x = heroPosition.x;
+  float cameraX =
+      heroPosition.x >= hub->Cam_Width ? heroPosition.x + kCameraStartLead : hub->Cam_Width;
+  if (hub->GameCameraTransform) {
+    hub->GameCameraTransform->SetPosition({cameraX, _playerInitPosition.y, 0});
+  }
+}
+
+void GameMap::ResetMap() {
+  SetObjectActive(Monster9::Instance, false);
+  SetObjectActive(Finish::Instance, false);
+  SetObjectActive(GameKey::Instance, false);
+  engine::ObjectPool* pool = engine::ObjectPool::Current();
+  engine::Transform& root = *GameMapTransform;
+  for (int remaining = root.childCount(); remaining > 0; --remaining) {
+    engine::GameObject& child = root.GetChild(0)->gameObject();
+    child.transform().SetParent(nullptr, false);
+    if (pool) pool->Recycle(child);
+  }
+}
+
+void GameMap::RemoveBoss() {
+  SetObjectActive(Monster9::Instance, false);
+  if (BossScripts::Instance) BossScripts::Instance->SetEnabled(false);
+  SetObjectActive(TienProtect::Instance, false);
+}

@@ -1,0 +1,191 @@
+#include "level/LevelFile.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/json/JsonReader.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+using engine::JsonNode;
+using engine::Log;
+
+namespace {
+
+// A rectangle or coordinate beyond this many pixels is not a level object.
+constexpr double kMaxPixels = 1e7;
+// No level comes near this; a bigger file is refused before it is read.
+constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
+// A polygon with more vertices than this is refused rather than decomposed.
+constexpr size_t kMaxPolygonVertices = 4096;
+
+void Complain(const std::string& file, const std::string& problem) {
+  Log::Warning(file + ": " + problem);
+}
+
+bool IsWholeNumber(const JsonNode& node) {
+  if (!node.IsNumber()) return false;
+  double value = node.AsDouble();
+  return std::isfinite(value) && std::floor(value) == value && std::fabs(value) < kMaxPixels;
+}
+
+bool IsFiniteNumber(const JsonNode& node) {
+  return node.IsNumber() && std::isfinite(node.AsDouble()) &&
+         std::fabs(node.AsDouble()) < kMaxPixels;
+}
+
+}  // namespace
+
+std::optional<LevelFile> LevelFile::Read(const std::string& resourcePath,
+                                         std::string_view missingLine) {
+  std::optional<std::string> text = engine::Resources::LoadText(resourcePath);
+  if (!text) {
+    Log::Warning(std::string(missingLine));
+    return std::nullopt;
+  }
+  return Parse(*text, resourcePath);
+}
+
+std::optional<LevelFile> LevelFile::ReadPath(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::error_code error;
+  auto size = std::filesystem::file_size(path, error);
+  if (!in || error) {
+    Complain(path.string(), "cannot be read");
+    return std::nullopt;
+  }
+  if (size > kMaxFileBytes) {
+    Complain(path.string(), "is larger than any level (" + std::to_string(size) + " bytes)");
+    return std::nullopt;
+  }
+  std::string text(static_cast<size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(size));
+  return Parse(text, path.string());
+}
+
+std::optional<LevelFile> LevelFile::Parse(const std::string& text,
+                                          const std::string& resourcePath) {
+  engine::JsonParseResult parsed = engine::JsonReader::Parse(text);
+  if (!parsed.Ok()) {
+    Complain(resourcePath, "not a level file: " + parsed.error->ToString());
+    return std::nullopt;
+  }
+  LevelFile file;
+  file.name_ = resourcePath;
+  file.root_ = parsed.root;
+  JsonNode width = parsed.root["width"];
+  JsonNode height = parsed.root["height"];
+  if (!parsed.root.IsObject() || !IsWholeNumber(width) || !IsWholeNumber(height)) {
+    Complain(resourcePath, "not a level file: needs whole-number \"width\" and \"height\"");
+    return std::nullopt;
+  }
+  double w = width.AsDouble();
+  double h = height.AsDouble();
+  if (w < 0 || h < 0 || w > kMaxColumns || h > kMaxRows || w * h > kMaxCells) {
+    Complain(resourcePath, "map size " + width.Text() + " x " + height.Text() +
+                               " is out of range; nothing built");
+    return std::nullopt;
+  }
+  file.width_ = static_cast<int>(w);
+  file.height_ = static_cast<int>(h);
+  if (!parsed.root["layers"].IsArray()) Complain(resourcePath, "\"layers\" is not an array");
+  return file;
+}
+
+std::optional<std::vector<int>> LevelFile::TileIds(const JsonNode& data, int width, int height,
+                                                   int sheetSize, const std::string& file,
+                                                   std::string_view layerName) {
+  const std::string layer = "layer \"" + std::string(layerName) + "\"";
+  if (!data.IsArray()) {
+    Complain(file, layer + " has no \"data\" array; skipped");
+    return std::nullopt;
+  }
+  const size_t expected = static_cast<size_t>(width) * static_cast<size_t>(height);
+  if (data.Count() != expected) {
+    Complain(file, layer + " has " + std::to_string(data.Count()) + " tiles, expected " +
+                       std::to_string(expected) + "; skipped");
+    return std::nullopt;
+  }
+  std::vector<int> ids;
+  ids.reserve(expected);
+  int beyondSheet = 0;
+  for (JsonNode entry : data) {
+    double value = entry.IsNumber() ? entry.AsDouble() : 0.5;
+    if (!std::isfinite(value) || std::floor(value) != value) {
+      Complain(file, layer + " holds a tile id that is not a whole number (" + entry.Text() +
+                         "); skipped");
+      return std::nullopt;
+    }
+    int64_t raw = entry.AsInt64();
+    if (raw < 0 || raw > 0xFFFFFFFFll) {
+      Complain(file, layer + " holds the tile id " + entry.Text() + "; skipped");
+      return std::nullopt;
+    }
+    auto id = static_cast<int64_t>(static_cast<uint32_t>(raw) & ~kFlipBits);
+    if (id > sheetSize) {
+      ++beyondSheet;
+      id = 0;
+    }
+    ids.push_back(static_cast<int>(id));
+  }
+  if (beyondSheet > 0) {
+    Complain(file, layer + ": " + std::to_string(beyondSheet) + " tile ids beyond the sheet's " +
+                       std::to_string(sheetSize) + " tiles were left empty");
+  }
+  return ids;
+}
+
+std::optional<std::string> LevelFile::Property(const JsonNode& object, std::string_view name) {
+  JsonNode properties = object["properties"];
+  if (properties.IsObject()) {
+    JsonNode value = properties[name];
+    if (value.Exists()) return value.Text();
+    return std::nullopt;
+  }
+  if (properties.IsArray()) {
+    for (JsonNode entry : properties) {
+      if (entry["name"].TextView() == name) return entry["value"].Text();
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<engine::Vec2> LevelFile::Point(const JsonNode& object, const std::string& file) {
+  JsonNode x = object["x"];
+  JsonNode y = object["y"];
+  if (!IsFiniteNumber(x) || !IsFiniteNumber(y)) {
+    Complain(file, "an object without a numeric \"x\" and \"y\" was skipped");
+    return std::nullopt;
+  }
+  return engine::Vec2{x.AsFloat(), y.AsFloat()};
+}
+
+std::optional<engine::Vec2> LevelFile::Size(const JsonNode& object, const std::string& file) {
+  JsonNode w = object["width"];
+  JsonNode h = object["height"];
+  if (!IsFiniteNumber(w) || !IsFiniteNumber(h) || w.AsDouble() <= 0 || h.AsDouble() <= 0) {
+    Complain(file, "a rectangle without a positive \"width\" and \"height\" was skipped");
+    return std::nullopt;
+  }
+  return engine::Vec2{w.AsFloat(), h.AsFloat()};
+}
+
+std::optional<std::vector<engine::Vec2>> LevelFile::Polygon(const JsonNode& polygon,
+                                                            const std::string& file) {
+  if (!polygon.IsArray() || polygon.Count() < 3 || polygon.Count() > kMaxPolygonVertices) {
+    Complain(file,
+             "a polygon needs 3 to " + std::to_string(kMaxPolygonVertices) + " vertices; skipped");
+    return std::nullopt;
+  }
+  std::vector<engine::Vec2> vertices;
+  vertices.reserve(polygon.Count());
+  for (JsonNode vertex : polygon) {
+    if (!IsWholeNumber(vertex["x"]) || !IsWholeNumber(vertex["y"])) {
+      Complain(file, "a polygon vertex is not a pair of whole numbers (" + vertex["x"].Text() +
+                         ", " + vertex["y"].Text() + "); polygon skipped");
+      return std::nullopt;
+    }
+    vertices.push_back({vertex["x"].AsFloat(), vertex["y"].AsFloat()});
+  }
+  return vertices;
+}

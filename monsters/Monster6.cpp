@@ -1,0 +1,7 @@
+#include "monsters/Monster6.h"
+
+#include "engine/core/Transform.h"
+
+void Monster6::SetPosition() {
+  placedPosition = transform().localPosition();
+}

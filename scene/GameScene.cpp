@@ -1,0 +1,223 @@
+#include "scene/GameScene.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/SpriteAnimator.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/SpriteSheets.h"
+#include "engine/render/TextMesh.h"
+#include "engine/tween/TweenEngine.h"
+#include "game/ManagerController.h"
+#include "level/Finish.h"
+#include "level/GameMap.h"
+#include "level/TextTutorial.h"
+#include "monsters/BossScripts.h"
+#include "monsters/Monster9.h"
+#include "platforms/TienProtect.h"
+#include "player/PlayerController.h"
+#include "scene/BackgroundScene.h"
+#include "scene/EffectTemplates.h"
+#include "scene/LevelTemplates.h"
+#include "scene/SceneTuning.h"
+#include "scene/SoundScene.h"
+#include "services/Advertising.h"
+#include "ui/GameKey.h"
+#include "ui/GamePage.h"
+#include "ui/PageManager.h"
+#include "ui/SelectOtherLevel.h"
+#include "ui/SelectTrollLevel.h"
+
+using engine::GameObject;
+namespace tuning = SceneTuning;
+
+namespace {
+
+void AddSpriteFrom(GameObject& object, const char* sheet, int index, int sortingOrder) {
+  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+  renderer.sortingOrder = sortingOrder;
+  if (const engine::SpriteSheet* loaded = engine::SpriteSheets::Load(sheet)) {
+    renderer.sprite = loaded->sprite(index);
+  }
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+GameScene::GameScene(engine::Scene& scene) : scene_(scene) {
+  physics_ = std::make_unique<engine::PhysicsWorld>(scene_);
+  tweens_ = std::make_unique<engine::TweenEngine>(scene_);
+  animation_ = std::make_unique<engine::AnimationSystem>(scene_);
+  scene_.AddSystem(*animation_);
+
+  RegisterLevelTemplates();
+  RegisterEffectTemplates();
+  pool_ = std::make_unique<engine::ObjectPool>(scene_);
+
+  BuildCamera();
+  BuildBackground(scene_, *camera_);
+  BuildSoundController(scene_);
+  BuildPages();
+  BuildHero();
+  BuildSingletons();
+  BuildHub();
+  BuildMapRoot();
+  // Every object runs its Start before a level is asked for, as a loaded scene does before the
+  // menus act (the hub measures the camera there).
+  scene_.Frame(0.0f);
+}
+
+GameScene::~GameScene() {
+  if (animation_) scene_.RemoveSystem(*animation_);
+}
+
+void GameScene::BuildCamera() {
+  GameObject& object = scene_.CreateObject("GameCamera");
+  object.transform().SetPosition({0, 0, tuning::kCameraZ});
+  camera_ = &object.AddComponent<engine::Camera>();
+  camera_->halfHeight = tuning::kCameraHalfHeight;
+  camera_->background =
+      engine::Color::FromBytes(tuning::kSkyRed, tuning::kSkyGreen, tuning::kSkyBlue);
+}
+
+void GameScene::BuildPages() {
+  GameObject& ui = scene_.CreateObject("Pages");
+  ui.AddComponent<PageManager>();
+  ui.AddComponent<Advertising>();
+  GameObject& gamePage = scene_.CreateObject("GamePage", &ui.transform());
+  gamePage.AddComponent<GamePage>();
+  GameObject& pause = scene_.CreateObject("PausePopup", &gamePage.transform(), false);
+  gamePage.GetComponent<GamePage>()->PausePopup = &pause;
+  scene_.CreateObject("TrollLevelPage", &ui.transform()).AddComponent<SelectTrollLevel>();
+  scene_.CreateObject("ModernLevelPage", &ui.transform()).AddComponent<SelectOtherLevel>();
+}
+
+void GameScene::BuildHero() {
+  GameObject& object = scene_.CreateObject("Player");
+  object.SetTag("Player");
+  object.SetLayer(engine::Layers::kPlayer);
+  GameObject& small = scene_.CreateObject("AnimationSmall", &object.transform());
+  AddSpriteFrom(small, "Sprites/hero_small", 0, tuning::kHeroSortingOrder);
+  auto& animator = small.AddComponent<engine::SpriteAnimator>();
+  if (const engine::SpriteSheet* sheet = engine::SpriteSheets::Load("Sprites/hero_small")) {
+    animator.AddClips(*sheet);
+    animator.Play("nghi", true);
+  }
+  hero_ = &object.AddComponent<PlayerController>();
+  hero_->GroundMask = engine::Layers::GetMask({"Ground", "Box"});
+}
+
+void GameScene::BuildSingletons() {
+  GameObject& pole = scene_.CreateObject("Finish", nullptr, false);
+  pole.SetLayer(engine::Layers::kFinish);
+  AddSpriteFrom(pole, "Sprites/platforms", 13, tuning::kItemSortingOrder);
+  GameObject& flag = scene_.CreateObject("Flag", &pole.transform());
+  AddSpriteFrom(flag, "Sprites/platforms", 15, tuning::kItemSortingOrder);
+  flag.transform().SetLocalPosition({0, 3.2f, 0});
+  auto& poleBox = pole.AddComponent<engine::BoxCollider>();
+  poleBox.SetSize({0.16f, 3.6f});
+  poleBox.SetOffset({0, 1.8f});
+  poleBox.SetTrigger(true);
+  pole.AddComponent<Finish>().Flag = &flag.transform();
+
+  GameObject& tutorial = scene_.CreateObject("TextTutorial");
+  auto& text = tutorial.AddComponent<engine::TextMesh>();
+  text.characterSize = 0.3f;
+  text.sortingOrder = tuning::kPipeSortingOrder;
+  tutorial.AddComponent<TextTutorial>();
+
+  GameObject& key = scene_.CreateObject("GameKey", nullptr, false);
+  AddSpriteFrom(key, "Sprites/items", 10, tuning::kItemSortingOrder);
+  key.AddComponent<GameKey>();
+
+  GameObject& flyer = scene_.CreateObject("Monster9", nullptr, false);
+  AddSpriteFrom(flyer, "Sprites/monster9", 0, tuning::kMonsterSortingOrder);
+  flyer.AddComponent<Monster9>();
+
+  GameObject& boss = scene_.CreateObject("Boss", nullptr, false);
+  boss.SetTag("Monster");
+  boss.SetLayer(engine::Layers::kMonster);
+  AddSpriteFrom(boss, "Sprites/boss", 0, tuning::kMonsterSortingOrder);
+  boss.AddComponent<BossScripts>();
+
+  GameObject& companion = scene_.CreateObject("TienProtect", nullptr, false);
+  AddSpriteFrom(companion, "Sprites/platforms", 17, tuning::kHeroSortingOrder);
+  companion.AddComponent<TienProtect>();
+}
+
+void GameScene::BuildHub() {
+  GameObject& object = scene_.CreateObject("ManagerController");
+  auto& hub = object.AddComponent<ManagerController>();
+  hub.GameCamera = camera_;
+  hub.GameCameraTransform = &camera_->transform();
+  hub.PlayerController = hero_;
+  hub.GamePage = GamePage::Instance;
+  hub_ = &hub;
+}
+
+void GameScene::BuildMapRoot() {
+  GameObject& object = scene_.CreateObject("GameMap");
+  auto& map = object.AddComponent<GameMap>();
+  map.GameMapTransform = &object.transform();
+  map.TileSortingOrder = tuning::kTileSortingOrder;
+  map.MonsterGroundMask = engine::Layers::GetMask({"Ground", "Box"});
+  map.GroundMask = engine::Layers::GetMask({"Ground", "Box"});
+  map_ = &map;
+}
+
+bool GameScene::StartLevel(std::string_view spec) {
+  size_t colon = spec.find(':');
+  std::string_view mode = spec.substr(0, colon);
+  std::string_view which = colon == std::string_view::npos ? "" : spec.substr(colon + 1);
+  if (which.size() > 5 && which.substr(which.size() - 5) == ".json") {
+    if (mode != "classic") {
+      engine::Log::Warning("--level " + std::string(spec) + ": only classic files can be played.");
+      return false;
+    }
+    map_->Mode = 1;
+    map_->LoadFile(std::filesystem::path(which));
+    return true;
+  }
+  if (mode == "classic") {
+    size_t dash = which.find('-');
+    auto world = WholeNumber(which.substr(0, dash));
+    auto level =
+        dash == std::string_view::npos ? std::nullopt : WholeNumber(which.substr(dash + 1));
+    if (!world || !level || *world < 1 || *world > 8 || *level < 1 || *level > 4) {
+      engine::Log::Warning("--level " + std::string(spec) + ": worlds are 1-8, levels 1-4.");
+      return false;
+    }
+    map_->Mode = 1;
+    map_->Map = *world;
+    map_->Level = *level;
+  } else if (mode == "troll" || mode == "modern") {
+    auto level = WholeNumber(which);
+    int last = mode == "troll" ? 5 : 80;
+    if (!level || *level < 1 || *level > last) {
+      engine::Log::Warning("--level " + std::string(spec) + ": no such level.");
+      return false;
+    }
+    map_->Mode = mode == "troll" ? 2 : 3;
+    map_->Level = *level;
+  } else {
+    engine::Log::Warning("--level " + std::string(spec) + ": unknown mode.");
+    return false;
+  }
+  map_->Play();
+  return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+
+/// Values a scene file would hold that the game logic leaves to us, each with its reason.
+namespace SceneTuning {
+
+/// The game camera shows 7.84 units (14 classic tiles) top to bottom: a level's 15-row grid
+/// fits with a row to spare, and sprites stay large on a phone held sideways.
+inline constexpr float kCameraHalfHeight = 3.92f;
+/// The camera sits in front of everything it draws.
+inline constexpr float kCameraZ = -10.0f;
+/// Sky of the overworld, shown where no background layer draws.
+inline constexpr unsigned char kSkyRed = 107, kSkyGreen = 156, kSkyBlue = 247;
+
+/// Tiles draw behind the blocks and items (which use 1 and up) and in front of the background.
+inline constexpr int kTileSortingOrder = 0;
+inline constexpr int kBlockSortingOrder = 1;
+inline constexpr int kItemSortingOrder = 2;
+inline constexpr int kMonsterSortingOrder = 3;
+/// The hero draws above monsters and items; sequences lower it (e.g. into a pipe).
+inline constexpr int kHeroSortingOrder = 4;
+/// Pipes draw over the hero, so he vanishes into them.
+inline constexpr int kPipeSortingOrder = 5;
+
+/// The pipe label floats this far above the pipe's centre.
+inline constexpr float kPipeLabelHeight = 0.9f;
+inline constexpr float kPipeLabelSize = 0.35f;
+
+/// Classic blocks and monsters fill one tile.
+inline constexpr float kClassicTile = 0.56f;
+/// Coins are a bit smaller than a tile so that brushing past a corner does not collect them.
+inline constexpr float kCoinRadius = 0.2f;
+
+/// The layer the pipes' mouths live on, so the hero's pipe test ignores everything else.
+inline constexpr int kPipeLayer = 8;
+
+}  // namespace SceneTuning

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+/// The ads layer. This first version tracks whether the banner is shown; the house-ad
+/// provider comes with the services' own work.
+class Advertising : public engine::Component {
+ public:
+  static inline Advertising* Instance = nullptr;
+  Advertising() { SetCallbacks(0); }
+  void Awake() override { Instance = this; }
+  void OnDestroy() override {
+    if (Instance == this) Instance = nullptr;
+  }
+  void HideBanner() { bannerShown = false; }
+  void ShowBanner() { bannerShown = true; }
+  bool bannerShown = false;
+};

@@ -1,0 +1,22 @@
+#include "ui/GamePage.h"
+
+#include "level/GameMap.h"
+
+void GamePage::Awake() {
+  Instance = this;
+}
+
+void GamePage::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GamePage::SetTextMap(int map, int level) {
+  int mode = GameMap::Instance ? GameMap::Instance->Mode : 1;
+  if (mode == 2) {
+    levelLabel = "Troll " + std::to_string(level);
+  } else if (mode == 3) {
+    levelLabel = "Modern " + std::to_string(level);
+  } else {
+    levelLabel = std::to_string(map) + "-" + std::to_string(level);
+  }
+}

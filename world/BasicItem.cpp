@@ -1,0 +1,7 @@
+#include "world/BasicItem.h"
+
+#include "engine/core/Transform.h"
+
+void BasicItem::InitBox() {
+  restingPosition = transform().localPosition();
+}
