@@ -127,6 +127,10 @@ void ParticleSystem::AdvanceEmission(float dt) {
   }
 }
 
+Vec2 ParticleSystem::WorldPositionOf(const Particle& particle) const {
+  return worldSpace ? particle.position : transform().TransformPoint(particle.position);
+}
+
 Color ParticleSystem::ColorAt(const Particle& particle) const {
   float t = particle.lifetime > 0 ? std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f) : 1;
   return Color::Lerp(startColor, endColor, t);
@@ -149,10 +153,8 @@ void ParticleSystem::Draw(RenderBackend& target, const CameraView& view) {
   const PixelRect& r = picture.rect;
   UvRect uv{r.x / tw, r.y / th, (r.x + r.w) / tw, (r.y + r.h) / th};
   float half = startSize * view.pixelsPerUnit() * 0.5f;
-  const Affine2* local = worldSpace ? nullptr : &transform().World();
   for (const Particle& p : particles()) {
-    Vec2 world = local ? local->Apply(p.position) : p.position;
-    Vec2 centre = view.WorldToScreen(world);
+    Vec2 centre = view.WorldToScreen(WorldPositionOf(p));
     SDL_Vertex quad[4];
     MakeRectQuad(quad, centre.x - half, centre.y - half, half * 2, half * 2, uv,
                  ToSdlColor(ColorAt(p)));

@@ -80,6 +80,8 @@ class ParticleSystem : public Renderer {
 
   int particleCount() const { return count_; }
   std::span<const Particle> particles() const { return {pool_.data(), size_t(count_)}; }
+  /// Where a particle is in the world (local-space particles follow the emitter).
+  Vec2 WorldPositionOf(const Particle& particle) const;
   /// The colour of a particle at its age.
   Color ColorAt(const Particle& particle) const;
 

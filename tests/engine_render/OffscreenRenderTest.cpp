@@ -1,0 +1,326 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "RenderTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ScreenDraw.h"
+#include "engine/render/ScrollingBackground.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextMesh.h"
+
+namespace rendertest {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+struct PlacementCase {
+  const char* name;
+  Vec3 position;
+  Vec2 pivot;
+  Vec3 scale;
+  /// Where the 20x20-pixel sprite must land, in target pixels.
+  int x, y, w, h;
+};
+
+class SpritePlacement : public OffscreenScene,
+                        public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(SpritePlacement, RedSpriteCoversExactlyItsRectangle) {
+  const PlacementCase& c = GetParam();
+  auto sprite = SolidSprite(20, 20, kRed);
+  sprite->pivot = c.pivot;
+  auto& object = Object(c.position);
+  object.transform().SetLocalScale(c.scale);
+  object.AddComponent<engine::SpriteRenderer>().sprite = sprite.get();
+  RenderFrame();
+
+  // Inside, one pixel in from the edges, all red; the ring just outside, all background.
+  EXPECT_TRUE(RectIs(c.x + 1, c.y + 1, c.w - 2, c.h - 2, kRed));
+  EXPECT_TRUE(RectIs(c.x - 1, c.y - 1, c.w + 2, 1, kBackground));
+  EXPECT_TRUE(RectIs(c.x - 1, c.y + c.h, c.w + 2, 1, kBackground));
+  EXPECT_TRUE(RectIs(c.x - 1, c.y, 1, c.h, kBackground));
+  EXPECT_TRUE(RectIs(c.x + c.w, c.y, 1, c.h, kBackground));
+  // Far corners of the view untouched.
+  EXPECT_TRUE(NearColor(Pixel(0, 0), kBackground));
+  EXPECT_TRUE(NearColor(Pixel(159, 89), kBackground));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpritePlacement,
+    ::testing::Values(PlacementCase{"Origin", {0, 0}, {0.5f, 0.5f}, {1, 1, 1}, 70, 35, 20, 20},
+                      PlacementCase{"RightDown", {3, -2}, {0.5f, 0.5f}, {1, 1, 1}, 100, 55, 20, 20},
+                      PlacementCase{"BottomLeftPivot", {-4, 2}, {0, 0}, {1, 1, 1}, 40, 5, 20, 20},
+                      PlacementCase{"TopRightPivot", {0, 0}, {1, 1}, {1, 1, 1}, 60, 45, 20, 20},
+                      PlacementCase{"Doubled", {0, 0}, {0.5f, 0.5f}, {2, 2, 1}, 60, 25, 40, 40},
+                      PlacementCase{
+                          "Squashed", {0, 0}, {0.5f, 0.5f}, {1, 0.5f, 1}, 70, 40, 20, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FlipCase {
+  const char* name;
+  bool flipX, flipY;
+  float scaleX;
+  float rotation;
+  /// The colour that must show in the top-left quadrant of the drawn sprite.
+  uint32_t topLeft, topRight;
+};
+
+class SpriteFlip : public OffscreenScene, public ::testing::WithParamInterface<FlipCase> {};
+
+TEST_P(SpriteFlip, QuadrantsLandWhereTheFlipPutsThem) {
+  const FlipCase& c = GetParam();
+  auto sprite = QuadrantSprite(20);
+  auto& object = Object({0, 0});
+  object.transform().SetLocalScale({c.scaleX, 1, 1});
+  object.transform().SetLocalEulerAngles({0, 0, c.rotation});
+  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = sprite.get();
+  renderer.flipX = c.flipX;
+  renderer.flipY = c.flipY;
+  RenderFrame();
+  // The sprite covers (70..90, 35..55); sample the middle of its upper quadrants.
+  EXPECT_EQ(ColorText(Pixel(75, 40)), ColorText(c.topLeft));
+  EXPECT_EQ(ColorText(Pixel(85, 40)), ColorText(c.topRight));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteFlip,
+    ::testing::Values(FlipCase{"None", false, false, 1, 0, kRed, kGreen},
+                      FlipCase{"FlipX", true, false, 1, 0, kGreen, kRed},
+                      FlipCase{"FlipY", false, true, 1, 0, kBlue, kWhite},
+                      FlipCase{"Both", true, true, 1, 0, kWhite, kBlue},
+                      FlipCase{"NegativeScale", false, false, -1, 0, kGreen, kRed},
+                      FlipCase{"NegativeScaleAndFlip", true, false, -1, 0, kRed, kGreen},
+                      FlipCase{"HalfTurn", false, false, 1, 180, kWhite, kBlue},
+                      FlipCase{"QuarterTurnLeft", false, false, 1, 90, kGreen, kWhite}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OffscreenScene, ColorMultipliesTheTextureAndAlphaBlendsOverTheBackground) {
+  auto white = SolidSprite(20, 20, kWhite);
+  auto& tinted = Object({-3, 0}).AddComponent<engine::SpriteRenderer>();
+  tinted.sprite = white.get();
+  tinted.color = {1, 0.5f, 0, 1};
+  auto red = SolidSprite(20, 20, kRed);
+  auto& faded = Object({3, 0}).AddComponent<engine::SpriteRenderer>();
+  faded.sprite = red.get();
+  faded.color = {1, 1, 1, 0.5f};
+  auto& hidden = Object({0, 3}).AddComponent<engine::SpriteRenderer>();
+  hidden.sprite = red.get();
+  hidden.color = engine::Color::Clear();
+  RenderFrame();
+
+  EXPECT_TRUE(RectIs(42, 37, 16, 16, 0xFF8000FF));
+  // Half red over the 0x204060 background.
+  EXPECT_TRUE(RectIs(102, 37, 16, 16, 0x8F2030FF));
+  EXPECT_TRUE(RectIs(72, 7, 16, 16, kBackground));
+}
+
+TEST_F(OffscreenScene, LaterDrawOrderCoversEarlier) {
+  auto red = SolidSprite(20, 20, kRed);
+  auto green = SolidSprite(20, 20, kGreen);
+  auto& front = Object({0, 0, 0}).AddComponent<engine::SpriteRenderer>();
+  front.sprite = red.get();
+  // Created later, but farther away: drawn first, so hidden behind the red one.
+  auto& back = Object({0.5f, 0, 3}).AddComponent<engine::SpriteRenderer>();
+  back.sprite = green.get();
+  RenderFrame();
+  EXPECT_TRUE(RectIs(72, 37, 16, 16, kRed));
+  EXPECT_TRUE(RectIs(91, 37, 3, 16, kGreen));
+
+  back.sortingOrder = 1;
+  RenderFrame();
+  EXPECT_TRUE(RectIs(77, 37, 16, 16, kGreen));
+}
+
+TEST_F(OffscreenScene, CameraPositionShiftsTheWorld) {
+  auto red = SolidSprite(20, 20, kRed);
+  Object({2, 1}).AddComponent<engine::SpriteRenderer>().sprite = red.get();
+  camera->transform().SetPosition({2, 1, -10});
+  RenderFrame();
+  EXPECT_TRUE(RectIs(71, 36, 18, 18, kRed));
+}
+
+TEST_F(OffscreenScene, ChineseTextDrawsInsideItsRectangleOnly) {
+  auto& text = Object({0, 0}).AddComponent<engine::TextMesh>();
+  text.text = "引擎";
+  text.characterSize = 2;  // 20 pixels
+  text.color = engine::Color::White();
+  text.anchor = engine::TextAnchor::MiddleCenter;
+  RenderFrame();
+  ASSERT_FALSE(engine::TextCache::Shared().fontFile().empty());
+
+  int inside = 0;
+  int outside = 0;
+  for (int y = 0; y < 90; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      bool drawn = !NearColor(Pixel(x, y), kBackground, 8);
+      // Two full-width glyphs of 20 pixels centred on (80, 45), with room for the line gap.
+      bool inRect = x >= 80 - 24 && x < 80 + 24 && y >= 45 - 16 && y < 45 + 16;
+      (inRect ? inside : outside) += drawn ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inside, 60) << "the glyphs left too few pixels";
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(OffscreenScene, TheFontFoundHasChineseAndLatinGlyphs) {
+  const std::string& file = engine::TextCache::Shared().fontFile();
+  ASSERT_FALSE(file.empty());
+  TTF_Font* font = TTF_OpenFont(file.c_str(), 16);
+  ASSERT_NE(font, nullptr) << TTF_GetError();
+  for (Uint32 ch : {0x5F15u, 0x64CEu, 0x6F14u, 0x793Au, Uint32('E'), Uint32('g')}) {
+    EXPECT_TRUE(TTF_GlyphIsProvided32(font, ch)) << std::hex << ch;
+  }
+  TTF_CloseFont(font);
+}
+
+TEST_F(OffscreenScene, SteadyTextFramesDoNotRenderTextAgain) {
+  auto& text = Object({0, 0}).AddComponent<engine::TextMesh>();
+  text.text = "Engine 演示\nsecond line";
+  RenderFrame();
+  uint64_t rendered = engine::TextCache::Shared().renderCount();
+  for (int i = 0; i < 5; ++i) {
+    text.color = engine::Color(1, 1, 1, 1.0f - i * 0.1f);  // fading must not re-render
+    RenderFrame();
+  }
+  EXPECT_EQ(engine::TextCache::Shared().renderCount(), rendered);
+  text.text = "changed";
+  RenderFrame();
+  EXPECT_EQ(engine::TextCache::Shared().renderCount(), rendered + 1);
+}
+
+TEST_F(OffscreenScene, ScrolledBackgroundWrapsAround) {
+  // Left half red, right half green; scrolled by half a width the halves swap.
+  auto texture = engine::Texture::Solid(20, 10, kGreen);
+  SDL_Rect left{0, 0, 10, 10};
+  SDL_FillRect(texture->surface(), &left, SDL_MapRGBA(texture->surface()->format, 255, 0, 0, 255));
+  auto sprite = std::make_shared<engine::Sprite>(engine::Sprite::Whole(texture));
+  auto& background = Object({0, 0}).AddComponent<engine::ScrollingBackground>();
+  background.sprite = sprite.get();
+  background.size = {16, 9};
+  RenderFrame();
+  EXPECT_TRUE(RectIs(2, 2, 76, 86, kRed));
+  EXPECT_TRUE(RectIs(82, 2, 76, 86, kGreen));
+
+  background.offset = 0.5f;
+  RenderFrame();
+  EXPECT_TRUE(RectIs(2, 2, 76, 86, kGreen));
+  EXPECT_TRUE(RectIs(82, 2, 76, 86, kRed));
+
+  background.offset = 0.25f;
+  RenderFrame();
+  EXPECT_TRUE(RectIs(2, 2, 36, 86, kRed));
+  EXPECT_TRUE(RectIs(42, 2, 76, 86, kGreen));
+  EXPECT_TRUE(RectIs(122, 2, 36, 86, kRed));
+}
+
+TEST_F(OffscreenScene, ScrollSpeedAdvancesWithGameTime) {
+  auto sprite = SolidSprite(20, 10, kRed);
+  auto& background = Object({0, 0}).AddComponent<engine::ScrollingBackground>();
+  background.sprite = sprite.get();
+  background.scrollSpeed = 0.5f;
+  // Distance on the circle of offsets, where 0.9999 is next to 0.
+  auto wrappedDistance = [](float a, float b) {
+    float d = std::fabs(a - b);
+    return std::min(d, 1 - d);
+  };
+  for (int i = 0; i < 30; ++i) RenderFrame();
+  EXPECT_LT(wrappedDistance(background.offset, 0.25f), 1e-4f);
+  for (int i = 0; i < 90; ++i) RenderFrame();
+  // Two seconds: wrapped back to the start, and kept within 0..1.
+  EXPECT_LT(wrappedDistance(background.offset, 0.0f), 1e-3f);
+  EXPECT_GE(background.offset, 0.0f);
+  EXPECT_LT(background.offset, 1.0f);
+}
+
+TEST(OffscreenLetterbox, AWideTargetGetsBarsLeftAndRight) {
+  engine::Scene scene;
+  engine::OffscreenBackend wide(200, 90);
+  engine::RenderSystem render(scene, &wide);
+  scene.AddSystem(render);
+  auto& camera = scene.CreateObject("Camera").AddComponent<engine::Camera>();
+  camera.background = engine::Color::FromBytes(0x20, 0x40, 0x60);
+  scene.Frame(1.0f / 60);
+  EXPECT_EQ(wide.screenSize(), (Vec2{160, 90}));
+  EXPECT_EQ(ColorText(wide.PixelAt(10, 45)), ColorText(0x000000FF));
+  EXPECT_EQ(ColorText(wide.PixelAt(189, 45)), ColorText(0x000000FF));
+  EXPECT_EQ(ColorText(wide.PixelAt(20, 45)), ColorText(kBackground));
+  EXPECT_EQ(ColorText(wide.PixelAt(179, 45)), ColorText(kBackground));
+}
+
+// Screen-space drawing as the user interface uses it, through an overlay.
+class TestOverlay : public engine::ScreenOverlay {
+ public:
+  void DrawOverlay(engine::ScreenDraw& draw) override {
+    draw.FillRect({10, 10, 30, 20}, engine::Color(1, 0, 0));
+    draw.PushClip({100, 0, 20, 90});
+    draw.FillRect({90, 40, 40, 10}, engine::Color(0, 1, 0));
+    draw.PopClip();
+    if (sprite) draw.DrawSprite(*sprite, {50, 60, 20, 20}, engine::Color::White());
+    textSize = draw.DrawText("UI 按钮", {0, 0, 160, 90},
+                             {16, engine::Color::White(), engine::TextAnchor::LowerRight, 0});
+  }
+  std::shared_ptr<engine::Sprite> sprite;
+  Vec2 textSize;
+};
+
+TEST_F(OffscreenScene, OverlaysDrawAfterTheWorldInScreenPixels) {
+  auto world = SolidSprite(160, 90, kBlue);
+  Object({0, 0}).AddComponent<engine::SpriteRenderer>().sprite = world.get();
+  TestOverlay overlay;
+  overlay.sprite = QuadrantSprite(20);
+  render.AddOverlay(overlay);
+  RenderFrame();
+
+  EXPECT_TRUE(RectIs(11, 11, 28, 18, kRed));
+  EXPECT_TRUE(RectIs(8, 8, 1, 20, kBlue));
+  // The green bar is clipped to x 100..120.
+  EXPECT_TRUE(RectIs(101, 41, 18, 8, kGreen));
+  EXPECT_TRUE(RectIs(92, 41, 7, 8, kBlue));
+  EXPECT_TRUE(RectIs(121, 41, 8, 8, kBlue));
+  EXPECT_EQ(ColorText(Pixel(55, 65)), ColorText(kRed));
+  EXPECT_EQ(ColorText(Pixel(65, 75)), ColorText(kWhite));
+  // The text sits in the bottom-right corner.
+  EXPECT_GT(overlay.textSize.x, 30);
+  EXPECT_GT(overlay.textSize.y, 12);
+  int textPixels = 0;
+  for (int y = 90 - static_cast<int>(overlay.textSize.y); y < 90; ++y) {
+    for (int x = 160 - static_cast<int>(overlay.textSize.x); x < 160; ++x) {
+      textPixels += NearColor(Pixel(x, y), kBlue, 8) ? 0 : 1;
+    }
+  }
+  EXPECT_GT(textPixels, 20);
+  render.RemoveOverlay(overlay);
+}
+
+TEST_F(OffscreenScene, SavedPngHoldsTheFramePixels) {
+  auto red = SolidSprite(20, 20, kRed);
+  Object({0, 0}).AddComponent<engine::SpriteRenderer>().sprite = red.get();
+  RenderFrame();
+  auto file = std::filesystem::temp_directory_path() / "pepperloft_render_test.png";
+  ASSERT_TRUE(target.SavePng(file.string()));
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  EXPECT_EQ(rgba->w, 160);
+  EXPECT_EQ(rgba->h, 90);
+  auto pixel = [&](int x, int y) {
+    const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+  };
+  EXPECT_EQ(ColorText(pixel(80, 45)), ColorText(kRed));
+  EXPECT_EQ(ColorText(pixel(5, 5)), ColorText(kBackground));
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(loaded);
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace rendertest

@@ -1,0 +1,88 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "RenderTestSupport.h"
+#include "engine/log/Log.h"
+#include "engine/render/SpriteSheets.h"
+#include "engine/resources/Resources.h"
+
+namespace rendertest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A two-sprite sheet with one clip, written into a resource root of its own.
+class SheetFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("pepperloft_sheets_" + std::to_string(::getpid()));
+    fs::create_directories(root / "Sheets");
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect right{4, 0, 4, 4};
+    SDL_FillRect(image, nullptr, SDL_MapRGBA(image->format, 255, 0, 0, 255));
+    SDL_FillRect(image, &right, SDL_MapRGBA(image->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(image, (root / "Sheets" / "pair.png").string().c_str()), 0);
+    SDL_FreeSurface(image);
+    std::ofstream(root / "Sheets" / "pair.json") << R"({
+      "image": "pair.png", "pixelsPerUnit": 4,
+      "sprites": [
+        {"name": "left", "x": 0, "y": 0, "w": 4, "h": 4, "pivotX": 0.5, "pivotY": 0},
+        {"name": "right", "x": 4, "y": 0, "w": 4, "h": 4, "pivotX": 0.25, "pivotY": 1}
+      ],
+      "clips": [{"name": "blink", "fps": 6, "loop": false, "frames": [1, 0, 1]}]
+    })";
+    engine::SpriteSheets::Clear();
+    engine::Resources::SetRoot(root);
+  }
+  void TearDown() override {
+    engine::SpriteSheets::Clear();
+    engine::Resources::SetRoot(PEPPERLOFT_ASSET_DIR);
+    fs::remove_all(root);
+  }
+  fs::path root;
+};
+
+TEST_F(SheetFolder, LoadsSpritesInStoredOrderWithTheirClips) {
+  const engine::SpriteSheet* sheet = engine::SpriteSheets::Load("Sheets/pair");
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_EQ(sheet->sprites.size(), 2u);
+  EXPECT_EQ(sheet->sprites[0].name, "left");
+  EXPECT_EQ(sheet->sprites[1].rect, (engine::PixelRect{4, 0, 4, 4}));
+  EXPECT_EQ(sheet->sprites[1].pivot, (engine::Vec2{0.25f, 1}));
+  EXPECT_FLOAT_EQ(sheet->sprites[0].pixelsPerUnit, 4);
+  EXPECT_EQ(sheet->sprites[0].worldSize(), (engine::Vec2{1, 1}));
+  EXPECT_EQ(sheet->sprites[0].texture, sheet->texture);
+  EXPECT_EQ(sheet->texture->width(), 8);
+  EXPECT_EQ(sheet->FindSprite("right"), &sheet->sprites[1]);
+  EXPECT_EQ(sheet->sprite(2), nullptr);
+
+  const engine::ClipData* clip = sheet->FindClip("blink");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->frames, (std::vector<int>{1, 0, 1}));
+  EXPECT_FALSE(clip->loop);
+  // Cached: the same sheet, so sprite pointers handed out stay valid.
+  EXPECT_EQ(engine::SpriteSheets::Load("Sheets/pair"), sheet);
+}
+
+TEST_F(SheetFolder, TheTextureHoldsTheImagePixels) {
+  const engine::SpriteSheet* sheet = engine::SpriteSheets::Load("Sheets/pair");
+  ASSERT_NE(sheet, nullptr);
+  SDL_Surface* s = sheet->texture->surface();
+  const auto* pixels = static_cast<const uint8_t*>(s->pixels);
+  EXPECT_EQ(pixels[0], 255);          // red at the left
+  EXPECT_EQ(pixels[5 * 4 + 1], 255);  // green at the right
+}
+
+TEST_F(SheetFolder, AMissingSheetGivesNothingAndIsReported) {
+  engine::Log::Clear();
+  EXPECT_EQ(engine::SpriteSheets::Load("Sheets/none"), nullptr);
+  EXPECT_TRUE(engine::Log::Contains("Sheets/none"));
+  fs::remove(root / "Sheets" / "pair.png");
+  EXPECT_EQ(engine::SpriteSheets::Load("Sheets/pair"), nullptr);
+}
+
+}  // namespace
+}  // namespace rendertest
