@@ -1,0 +1,144 @@
+#include "engine/audio/SdlMixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+// Samples per mixing buffer: about 23 ms at 44.1 kHz, short enough for jump sounds to feel
+// immediate.
+constexpr int kBufferSamples = 1024;
+constexpr int kInitialChannels = 16;
+
+class SdlSamples : public MixerSamples {
+ public:
+  explicit SdlSamples(Mix_Chunk* chunk) : chunk_(chunk) {}
+  ~SdlSamples() override { Mix_FreeChunk(chunk_); }
+  Mix_Chunk* chunk() const { return chunk_; }
+
+ private:
+  Mix_Chunk* chunk_;
+};
+
+int ToMixVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+SdlMixer::SdlMixer() : channelVoice_(kInitialChannels, kNoVoice) {}
+
+std::unique_ptr<SdlMixer> SdlMixer::Open(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
+    error = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+    Log::Warning(std::string("Ogg Vorbis decoding unavailable: ") + Mix_GetError());
+  }
+  std::unique_ptr<SdlMixer> mixer(new SdlMixer());
+  Mix_AllocateChannels(kInitialChannels);
+  return mixer;
+}
+
+SdlMixer::~SdlMixer() {
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<MixerSamples> SdlMixer::Decode(const std::filesystem::path& file) {
+  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+  if (!chunk) {
+    Log::Warning("Cannot decode '" + file.string() + "': " + Mix_GetError());
+    return nullptr;
+  }
+  return std::make_unique<SdlSamples>(chunk);
+}
+
+int SdlMixer::PlayOnFreeChannel(const AudioClip& clip, bool loop) {
+  auto* samples = dynamic_cast<SdlSamples*>(clip.samples());
+  if (!samples) return -1;
+  int channel = Mix_PlayChannel(-1, samples->chunk(), loop ? -1 : 0);
+  if (channel >= 0) return channel;
+  // Every channel is busy (playing or paused): double them and try again.
+  int count = Mix_AllocateChannels(channelCount() * 2);
+  channelVoice_.resize(static_cast<size_t>(count), kNoVoice);
+  return Mix_PlayChannel(-1, samples->chunk(), loop ? -1 : 0);
+}
+
+VoiceId SdlMixer::Play(const AudioClip& clip, bool loop, float volume) {
+  int channel = PlayOnFreeChannel(clip, loop);
+  if (channel < 0) {
+    Log::Warning("Cannot play '" + clip.name() + "': " + Mix_GetError());
+    return kNoVoice;
+  }
+  Mix_Volume(channel, ToMixVolume(volume));
+  VoiceId voice = NextSerial();
+  channelVoice_[static_cast<size_t>(channel)] = voice;
+  return voice;
+}
+
+int SdlMixer::ChannelOf(VoiceId voice) const {
+  if (voice == kNoVoice) return -1;
+  auto it = std::find(channelVoice_.begin(), channelVoice_.end(), voice);
+  return it == channelVoice_.end() ? -1 : static_cast<int>(it - channelVoice_.begin());
+}
+
+void SdlMixer::Pause(VoiceId voice) {
+  if (int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+}
+
+void SdlMixer::Resume(VoiceId voice) {
+  if (int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+}
+
+void SdlMixer::Stop(VoiceId voice) {
+  int channel = ChannelOf(voice);
+  if (channel < 0) return;
+  Mix_HaltChannel(channel);
+  channelVoice_[static_cast<size_t>(channel)] = kNoVoice;
+}
+
+void SdlMixer::SetVolume(VoiceId voice, float volume) {
+  if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
+}
+
+VoiceState SdlMixer::State(VoiceId voice) {
+  int channel = ChannelOf(voice);
+  if (channel < 0) return VoiceState::Stopped;
+  // SDL_mixer counts a paused channel as playing, so ask about the pause first.
+  if (Mix_Paused(channel)) return VoiceState::Paused;
+  return Mix_Playing(channel) ? VoiceState::Playing : VoiceState::Stopped;
+}
+
+void SdlMixer::SetMasterVolume(float volume) {
+  master_ = std::clamp(volume, 0.0f, 1.0f);
+  Mix_MasterVolume(ToMixVolume(master_));
+}
+
+int SdlMixer::activeVoices() {
+  int active = 0;
+  for (VoiceId voice : channelVoice_) {
+    if (State(voice) != VoiceState::Stopped) ++active;
+  }
+  return active;
+}
+
+}  // namespace engine

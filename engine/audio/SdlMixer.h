@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Mixer.h"
+
+namespace engine {
+
+/// The real back end on SDL_mixer: one mixer channel per voice. When every channel is busy the
+/// channel count doubles, so any number of sources can sound at once.
+class SdlMixer : public Mixer {
+ public:
+  /// Starts SDL audio and opens the device; null with `error` set when that fails.
+  static std::unique_ptr<SdlMixer> Open(std::string& error);
+  SdlMixer(const SdlMixer&) = delete;
+  SdlMixer& operator=(const SdlMixer&) = delete;
+  /// Stops all sounds and closes the device.
+  ~SdlMixer() override;
+
+  std::unique_ptr<MixerSamples> Decode(const std::filesystem::path& file) override;
+  VoiceId Play(const AudioClip& clip, bool loop, float volume) override;
+  void Pause(VoiceId voice) override;
+  void Resume(VoiceId voice) override;
+  void Stop(VoiceId voice) override;
+  void SetVolume(VoiceId voice, float volume) override;
+  VoiceState State(VoiceId voice) override;
+  void SetMasterVolume(float volume) override;
+  float masterVolume() const override { return master_; }
+  int activeVoices() override;
+  bool silent() const override { return false; }
+
+  /// Mixer channels allocated now.
+  int channelCount() const { return static_cast<int>(channelVoice_.size()); }
+
+ private:
+  SdlMixer();
+  /// The channel playing `voice`, or -1 when it no longer does.
+  int ChannelOf(VoiceId voice) const;
+  int PlayOnFreeChannel(const AudioClip& clip, bool loop);
+
+  /// Which voice each channel was last given.
+  std::vector<VoiceId> channelVoice_;
+  float master_ = 1;
+};
+
+}  // namespace engine

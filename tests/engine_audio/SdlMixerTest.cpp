@@ -1,0 +1,81 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <vector>
+
+#include "AudioTestRoot.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SdlMixer.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+
+// The real back end, on SDL's dummy audio driver unless the environment names another: it
+// mixes in real time without a sound card.
+class AudioSdlMixerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Audio::Init(false);
+    mixer_ = dynamic_cast<SdlMixer*>(&Audio::mixer());
+    if (!mixer_) GTEST_SKIP() << "no SDL audio device, not even the dummy one";
+  }
+  void TearDown() override { Audio::Shutdown(); }
+
+  AudioSource& Source(const char* clip) {
+    AudioSource& source = scene_.CreateObject("speaker").AddComponent<AudioSource>();
+    source.SetClip(AudioClip::Load(clip));
+    return source;
+  }
+
+  testing::AudioTestRoot root_;
+  Scene scene_;
+  SdlMixer* mixer_ = nullptr;
+};
+
+TEST_F(AudioSdlMixerTest, ChannelsGrowWhenAllAreBusy) {
+  int initial = mixer_->channelCount();
+  std::vector<AudioSource*> sources;
+  for (int i = 0; i < initial * 3; ++i) {
+    sources.push_back(&Source("Sounds/Long"));
+    sources.back()->Play();
+  }
+  EXPECT_GE(mixer_->channelCount(), initial * 3);
+  for (AudioSource* source : sources) EXPECT_TRUE(source->isPlaying());
+  EXPECT_EQ(mixer_->activeVoices(), initial * 3);
+}
+
+TEST_F(AudioSdlMixerTest, PauseResumeAndStop) {
+  AudioSource& source = Source("Sounds/Long");
+  ASSERT_NE(source.clip(), nullptr);
+  EXPECT_NE(source.clip()->samples(), nullptr);
+  source.Play();
+  source.Pause();
+  EXPECT_TRUE(source.isPaused());
+  EXPECT_FALSE(source.isPlaying());
+  source.Resume();
+  EXPECT_TRUE(source.isPlaying());
+  source.Stop();
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_FALSE(source.isPaused());
+}
+
+TEST_F(AudioSdlMixerTest, AFinishedVoiceStaysStoppedWhenItsChannelIsReused) {
+  AudioSource& blip = Source("Sounds/Short");  // 0.1 s
+  blip.Play();
+  // Wait for the device to play it out (generously: the dummy driver keeps real time).
+  for (int waited = 0; blip.isPlaying() && waited < 5000; waited += 10) SDL_Delay(10);
+  ASSERT_FALSE(blip.isPlaying());
+  std::vector<AudioSource*> others;
+  for (int i = 0; i < mixer_->channelCount(); ++i) {
+    others.push_back(&Source("Sounds/Long"));
+    others.back()->Play();
+  }
+  EXPECT_FALSE(blip.isPlaying());
+}
+
+}  // namespace
+}  // namespace engine
