@@ -27,9 +27,13 @@
 #include "player/PlayerController.h"
 #include "scene/BackgroundScene.h"
 #include "scene/EffectTemplates.h"
+#include "scene/HeroScene.h"
+#include "scene/ItemTemplates.h"
 #include "scene/LevelTemplates.h"
+#include "scene/MonsterTemplates.h"
 #include "scene/SceneTuning.h"
 #include "scene/SoundScene.h"
+#include "scene/TemplateParts.h"
 #include "services/Advertising.h"
 #include "ui/GameKey.h"
 #include "ui/GamePage.h"
@@ -41,14 +45,6 @@ using engine::GameObject;
 namespace tuning = SceneTuning;
 
 namespace {
-
-void AddSpriteFrom(GameObject& object, const char* sheet, int index, int sortingOrder) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.sortingOrder = sortingOrder;
-  if (const engine::SpriteSheet* loaded = engine::SpriteSheets::Load(sheet)) {
-    renderer.sprite = loaded->sprite(index);
-  }
-}
 
 std::optional<int> WholeNumber(std::string_view text) {
   int value = 0;
@@ -66,6 +62,8 @@ GameScene::GameScene(engine::Scene& scene) : scene_(scene) {
   scene_.AddSystem(*animation_);
 
   RegisterLevelTemplates();
+  RegisterItemTemplates();
+  RegisterMonsterTemplates();
   RegisterEffectTemplates();
   pool_ = std::make_unique<engine::ObjectPool>(scene_);
 
@@ -108,26 +106,15 @@ void GameScene::BuildPages() {
 }
 
 void GameScene::BuildHero() {
-  GameObject& object = scene_.CreateObject("Player");
-  object.SetTag("Player");
-  object.SetLayer(engine::Layers::kPlayer);
-  GameObject& small = scene_.CreateObject("AnimationSmall", &object.transform());
-  AddSpriteFrom(small, "Sprites/hero_small", 0, tuning::kHeroSortingOrder);
-  auto& animator = small.AddComponent<engine::SpriteAnimator>();
-  if (const engine::SpriteSheet* sheet = engine::SpriteSheets::Load("Sprites/hero_small")) {
-    animator.AddClips(*sheet);
-    animator.Play("nghi", true);
-  }
-  hero_ = &object.AddComponent<PlayerController>();
-  hero_->GroundMask = engine::Layers::GetMask({"Ground", "Box"});
+  hero_ = &BuildHeroObject(scene_);
 }
 
 void GameScene::BuildSingletons() {
   GameObject& pole = scene_.CreateObject("Finish", nullptr, false);
   pole.SetLayer(engine::Layers::kFinish);
-  AddSpriteFrom(pole, "Sprites/platforms", 13, tuning::kItemSortingOrder);
+  TemplateParts::AddSprite(pole, tuning::kItemSortingOrder, "Sprites/platforms", 13);
   GameObject& flag = scene_.CreateObject("Flag", &pole.transform());
-  AddSpriteFrom(flag, "Sprites/platforms", 15, tuning::kItemSortingOrder);
+  TemplateParts::AddSprite(flag, tuning::kItemSortingOrder, "Sprites/platforms", 15);
   flag.transform().SetLocalPosition({0, 3.2f, 0});
   auto& poleBox = pole.AddComponent<engine::BoxCollider>();
   poleBox.SetSize({0.16f, 3.6f});
@@ -142,21 +129,21 @@ void GameScene::BuildSingletons() {
   tutorial.AddComponent<TextTutorial>();
 
   GameObject& key = scene_.CreateObject("GameKey", nullptr, false);
-  AddSpriteFrom(key, "Sprites/items", 10, tuning::kItemSortingOrder);
+  TemplateParts::AddSprite(key, tuning::kItemSortingOrder, "Sprites/items", 10);
   key.AddComponent<GameKey>();
 
   GameObject& flyer = scene_.CreateObject("Monster9", nullptr, false);
-  AddSpriteFrom(flyer, "Sprites/monster9", 0, tuning::kMonsterSortingOrder);
+  TemplateParts::AddSprite(flyer, tuning::kMonsterSortingOrder, "Sprites/monster9", 0);
   flyer.AddComponent<Monster9>();
 
   GameObject& boss = scene_.CreateObject("Boss", nullptr, false);
   boss.SetTag("Monster");
   boss.SetLayer(engine::Layers::kMonster);
-  AddSpriteFrom(boss, "Sprites/boss", 0, tuning::kMonsterSortingOrder);
+  TemplateParts::AddSprite(boss, tuning::kMonsterSortingOrder, "Sprites/boss", 0);
   boss.AddComponent<BossScripts>();
 
   GameObject& companion = scene_.CreateObject("TienProtect", nullptr, false);
-  AddSpriteFrom(companion, "Sprites/platforms", 17, tuning::kHeroSortingOrder);
+  TemplateParts::AddSprite(companion, tuning::kHeroSortingOrder, "Sprites/platforms", 17);
   companion.AddComponent<TienProtect>();
 }
 

@@ -1,5 +1,4 @@
 #pragma once
 
-/// Registers the templates the level builder spawns from the level layers: tiles, ground
-/// colliders, blocks, pipes, items, hazards and monsters.
+/// Registers the templates of the level's structure: tiles, ground colliders and pipes.
 void RegisterLevelTemplates();

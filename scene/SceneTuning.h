@@ -27,8 +27,9 @@ inline constexpr int kPipeSortingOrder = 5;
 inline constexpr float kPipeLabelHeight = 0.9f;
 inline constexpr float kPipeLabelSize = 0.35f;
 
-/// Classic blocks and monsters fill one tile.
+/// Classic blocks and monsters fill one tile; Modern tiles are smaller.
 inline constexpr float kClassicTile = 0.56f;
+inline constexpr float kModernTile = 0.32f;
 /// Coins are a bit smaller than a tile so that brushing past a corner does not collect them.
 inline constexpr float kCoinRadius = 0.2f;
 

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the templates the monster layer places.
+void RegisterMonsterTemplates();
