@@ -167,6 +167,11 @@ Rigidbody* Collider::attachedRigidbody() {
   return rigidbody_;
 }
 
+int Collider::shapeCount() {
+  if (world_) world_->SyncTransforms();
+  return static_cast<int>(fixtures_.size());
+}
+
 bool Collider::OverlapPoint(Vec2 worldPoint) {
   if (world_) world_->SyncTransforms();
   return std::any_of(fixtures_.begin(), fixtures_.end(),

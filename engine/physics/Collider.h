@@ -57,7 +57,7 @@ class Collider : public Component {
   /// Whether the world point lies inside the shape (edges count).
   bool OverlapPoint(Vec2 worldPoint);
   /// How many convex pieces the shape is made of now (0 when degenerate or not in the world).
-  int shapeCount() const { return static_cast<int>(fixtures_.size()); }
+  int shapeCount();
   /// A number unique to this collider, increasing in creation order; orders hooks and results
   /// deterministically.
   uint32_t id() const { return id_; }

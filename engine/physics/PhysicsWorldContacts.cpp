@@ -112,11 +112,19 @@ void PhysicsWorld::AddCurrentPair(Collider& a, Collider& b) {
 
 void PhysicsWorld::FindTriggerOverlaps() {
   currentPairs_.clear();
+  // Box2D updates a contact's touching flag before it moves the bodies, so the flag lags a
+  // step behind; test the poses the step ended with instead, as for kinematic pairs.
   for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
-    if (!contact->IsTouching()) continue;
     b2Fixture* a = contact->GetFixtureA();
     b2Fixture* b = contact->GetFixtureB();
-    if (a->IsSensor() || b->IsSensor()) AddCurrentPair(ColliderOf(*a), ColliderOf(*b));
+    if (!a->IsSensor() && !b->IsSensor()) continue;
+    Collider& colliderA = ColliderOf(*a);
+    Collider& colliderB = ColliderOf(*b);
+    if (!LayersCollide(colliderA.gameObject().layer(), colliderB.gameObject().layer())) continue;
+    if (b2TestOverlap(a->GetShape(), 0, b->GetShape(), 0, a->GetBody()->GetTransform(),
+                      b->GetBody()->GetTransform())) {
+      AddCurrentPair(colliderA, colliderB);
+    }
   }
   for (Rigidbody* body : bodies_) {
     if (body->kinematic_ || body->typeChanged_) CollectKinematicOverlaps(*body);

@@ -59,12 +59,15 @@ float Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
+  // Box2D would still turn a fixed-rotation body that was given a spin.
+  if (freezeRotation_) degreesPerSecond = 0.0f;
   angularVelocity_ = degreesPerSecond;
   if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegreesToRadians);
 }
 
 void Rigidbody::SetFreezeRotation(bool freeze) {
   freezeRotation_ = freeze;
+  if (freeze) angularVelocity_ = 0.0f;
   if (!body_) return;
   body_->SetFixedRotation(freeze);
   massDirty_ = true;  // Box2D resets the mass when the flag changes
@@ -78,6 +81,7 @@ void Rigidbody::SetMass(float mass) {
 
 void Rigidbody::AddForce(Vec2 force, ForceMode mode) {
   if (!body_ || kinematic_) return;
+  world_->SyncTransforms();  // the response needs this body's mass as set
   if (mode == ForceMode::kForce) {
     body_->ApplyForceToCenter(ToB2(force), true);
   } else {
@@ -87,6 +91,7 @@ void Rigidbody::AddForce(Vec2 force, ForceMode mode) {
 
 void Rigidbody::AddTorque(float torque, ForceMode mode) {
   if (!body_ || kinematic_) return;
+  world_->SyncTransforms();
   if (mode == ForceMode::kForce) {
     body_->ApplyTorque(torque, true);
   } else {
@@ -99,11 +104,15 @@ void Rigidbody::MovePosition(Vec2 worldPosition) {
 }
 
 Vec2 Rigidbody::position() const {
-  return body_ ? FromB2(body_->GetPosition()) : transform().position().xy();
+  if (!body_) return transform().position().xy();
+  world_->SyncTransforms();
+  return FromB2(body_->GetPosition());
 }
 
 float Rigidbody::rotation() const {
-  return body_ ? body_->GetAngle() * kRadiansToDegrees : transform().rotationZ();
+  if (!body_) return transform().rotationZ();
+  world_->SyncTransforms();
+  return body_->GetAngle() * kRadiansToDegrees;
 }
 
 void Rigidbody::CreateBody(PhysicsWorld& world) {
@@ -159,6 +168,11 @@ void Rigidbody::BeginMove(float dt) {
   if (!pendingMove_ || !body_) return;
   velocityBeforeMove_ = FromB2(body_->GetLinearVelocity());
   Vec2 travel = *pendingMove_ - FromB2(body_->GetPosition());
+  if (travel.Length() >= b2_maxTranslation) {
+    // Box2D caps a step's travel: a move that long is a jump, not a sweep.
+    body_->SetTransform(ToB2(*pendingMove_), body_->GetAngle());
+    return;
+  }
   body_->SetLinearVelocity(ToB2(travel / dt));
 }
 

@@ -62,10 +62,12 @@ class Rigidbody : public Component {
   void AddTorque(float torque, ForceMode mode = ForceMode::kForce);
   /// Moves the body to `worldPosition` over the next step, sweeping through what lies between
   /// (a teleport would not push or sense anything on the way). The body's own velocity is
-  /// restored after that step.
+  /// restored after that step. A move of 2 units or more in one step (Box2D's limit per step)
+  /// jumps there instead.
   void MovePosition(Vec2 worldPosition);
 
-  /// The body's world position (world units) and rotation (degrees) as the simulation has it.
+  /// The body's world position (world units) and rotation (degrees) as the simulation has it,
+  /// after pending transform moves.
   Vec2 position() const;
   float rotation() const;
 
