@@ -1,11 +1,13 @@
 // The checker against one small broken fixture per fault, and the command line's contract.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "tools/levelcheck/JumpReach.h"
 #include "tools/levelcheck/LevelChecker.h"
 
 namespace {
@@ -22,6 +24,8 @@ struct BrokenLevel {
   std::optional<Dialect> dialect;
   Severity severity;
   const char* expected;
+  /// Also walk the level for the hero's reach.
+  bool reach = false;
 };
 
 void PrintTo(const BrokenLevel& level, std::ostream* out) {
@@ -33,7 +37,7 @@ class LevelToolsCheckerFaults : public testing::TestWithParam<BrokenLevel> {};
 TEST_P(LevelToolsCheckerFaults, ReportsExactlyTheOneFault) {
   const BrokenLevel& level = GetParam();
   const std::filesystem::path file = kBadLevels / level.file;
-  const levelcheck::Report report = LevelChecker::CheckFile(file, level.dialect);
+  const levelcheck::Report report = LevelChecker::CheckFile(file, level.dialect, level.reach);
 
   ASSERT_EQ(report.Findings().size(), 1u) << testing::PrintToString(report.Lines());
   const levelcheck::Finding& finding = report.Findings().front();
@@ -96,7 +100,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "layer \"physics\": object 0 (id 2) is a rectangle without a positive"},
         BrokenLevel{"modern_enter_without_fall.json", kModern, kError,
                     "an \"enter\" pipe but no \"fall\" pipe"},
-        BrokenLevel{"modern_sheet_without_png.json", kModern, kError, "names no \".png\" image"}));
+        BrokenLevel{"modern_sheet_without_png.json", kModern, kError, "names no \".png\" image"},
+        BrokenLevel{"gap_out_of_reach.json", {}, kError, "the finish cannot be reached", true},
+        BrokenLevel{"step_out_of_reach.json", {}, kError, "the finish cannot be reached", true}));
+
+TEST(LevelToolsChecker, ReachIsOnlyWalkedWhenAsked) {
+  EXPECT_TRUE(LevelChecker::CheckFile(kBadLevels / "gap_out_of_reach.json").Findings().empty());
+}
+
+// The stepped simulation stays close to the smooth formulas: rise v²/2g at gravity scale 2.5,
+// air time up plus down (scale 3), at the full run speed of 5 units per second.
+TEST(LevelToolsChecker, JumpReachAgreesWithTheSmoothFormulas) {
+  const levelcheck::JumpReach reach;
+  const double rising = 9.81 * 2.5;
+  const double height = 10.0 * 10.0 / (2 * rising);
+  const double airTime = 10.0 / rising + std::sqrt(2 * height / (9.81 * 3.0));
+  EXPECT_NEAR(reach.Height(), height, 0.12);
+  EXPECT_NEAR(reach.DistanceAtRise(0), 5.0 * airTime, 0.12);
+  EXPECT_LT(reach.DistanceAtRise(1.0), reach.DistanceAtRise(0));
+  EXPECT_GT(reach.DistanceAtRise(-2.0), reach.DistanceAtRise(0));
+}
 
 TEST(LevelToolsChecker, MissingFileIsAnError) {
   const levelcheck::Report report = LevelChecker::CheckFile(kBadLevels / "no_such_level.json");

@@ -51,11 +51,11 @@ TEST(LevelToolsShipped, TheRequiredLevelsExist) {
   }
 }
 
-TEST(LevelToolsShipped, EveryLevelPassesTheCheckerCleanly) {
+TEST(LevelToolsShipped, EveryLevelPassesTheCheckerAndTheReachWalkCleanly) {
   const std::vector<std::filesystem::path> levels = ShippedLevels();
   ASSERT_FALSE(levels.empty());
   for (const std::filesystem::path& level : levels) {
-    const levelcheck::Report report = levelcheck::LevelChecker::CheckFile(level);
+    const levelcheck::Report report = levelcheck::LevelChecker::CheckFile(level, {}, true);
     EXPECT_TRUE(report.Findings().empty()) << testing::PrintToString(report.Lines());
   }
 }

@@ -1,5 +1,8 @@
 #include "tools/levelcheck/LevelChecker.h"
 
+#include "tools/levelcheck/PipeValue.h"
+#include "tools/levelcheck/ReachCheck.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -67,7 +70,8 @@ bool HasProperty(const json& object, const std::string& key) {
 LevelChecker::LevelChecker(std::filesystem::path file, Report& report)
     : file_(std::move(file)), report_(report) {}
 
-Report LevelChecker::CheckFile(const std::filesystem::path& file, std::optional<Dialect> dialect) {
+Report LevelChecker::CheckFile(const std::filesystem::path& file, std::optional<Dialect> dialect,
+                               bool checkReach) {
   Report report(file.string());
   std::ifstream in(file, std::ios::binary);
   if (!in) {
@@ -87,7 +91,12 @@ Report LevelChecker::CheckFile(const std::filesystem::path& file, std::optional<
     return report;
   }
   LevelChecker checker(file, report);
-  checker.CheckMap(map, dialect.value_or(GuessDialect(file, map)));
+  const Dialect chosen = dialect.value_or(GuessDialect(file, map));
+  checker.CheckMap(map, chosen);
+  // The walk needs a sound map, and a pipe room has no finish of its own.
+  if (checkReach && !report.HasErrors() && !IsPipeRoomName(file.stem().string())) {
+    ReachCheck::Run(map, chosen, report);
+  }
   return report;
 }
 

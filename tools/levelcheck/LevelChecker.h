@@ -16,9 +16,10 @@ namespace levelcheck {
 /// object geometry, pipes and their targets, and that the level can start and end.
 class LevelChecker {
  public:
-  /// Checks one file; the dialect is guessed from the file when none is given.
+  /// Checks one file; the dialect is guessed from the file when none is given. With
+  /// `checkReach`, also that the finish is within the hero's reach (ReachCheck).
   static Report CheckFile(const std::filesystem::path& file,
-                          std::optional<Dialect> dialect = std::nullopt);
+                          std::optional<Dialect> dialect = std::nullopt, bool checkReach = false);
 
  private:
   /// The kinds of object a layer holds, for the geometry each must carry.

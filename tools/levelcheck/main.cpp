@@ -1,4 +1,5 @@
-// levelcheck FILE... [--dialect classic|modern]: prints one line per problem, fails on an error.
+// levelcheck FILE... [--dialect classic|modern] [--reach]: prints one line per problem, fails on an
+// error.
 #include <iostream>
 #include <optional>
 #include <string>
@@ -9,7 +10,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: levelcheck FILE... [--dialect classic|modern]\n";
+  std::cerr << "usage: levelcheck FILE... [--dialect classic|modern] [--reach]\n";
   return 2;
 }
 
@@ -18,12 +19,15 @@ int Usage() {
 int main(int argc, char** argv) {
   std::vector<std::string> files;
   std::optional<levelcheck::Dialect> dialect;
+  bool reach = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--dialect") {
       if (i + 1 >= argc) return Usage();
       dialect = levelcheck::ParseDialect(argv[++i]);
       if (!dialect) return Usage();
+    } else if (arg == "--reach") {
+      reach = true;
     } else {
       files.push_back(arg);
     }
@@ -32,7 +36,7 @@ int main(int argc, char** argv) {
 
   bool failed = false;
   for (const std::string& file : files) {
-    const levelcheck::Report report = levelcheck::LevelChecker::CheckFile(file, dialect);
+    const levelcheck::Report report = levelcheck::LevelChecker::CheckFile(file, dialect, reach);
     for (const std::string& line : report.Lines()) std::cout << line << '\n';
     failed = failed || report.HasErrors();
   }

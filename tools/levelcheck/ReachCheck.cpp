@@ -1,0 +1,205 @@
+#include "tools/levelcheck/ReachCheck.h"
+
+#include <cmath>
+#include <queue>
+#include <set>
+
+#include "tools/levelcheck/JumpReach.h"
+
+namespace levelcheck {
+
+namespace {
+
+using nlohmann::json;
+
+/// Required jumps keep this share of the hero's reach in hand.
+constexpr double kReachShare = 0.8;
+constexpr double kPixelsPerUnit = 100.0;
+// Cell sizes in whole pixels, so that cell edges fall exactly on the file's pixel numbers.
+constexpr int kClassicCellPixels = 56;
+constexpr int kModernCellPixels = 32;
+
+// Classic item codes that place no solid block (markers, pickups, hazards, invisible blocks).
+const std::set<int> kClassicItemsNotSolid = {17, 24, 26, 29, 31, 32, 34, 41,
+                                             42, 43, 45, 46, 48, 58, 62};
+constexpr int kHeroStart = 45;
+const std::set<int> kClassicGoalItems = {31, 62};
+constexpr int kBossMonster = 57;
+
+const JumpReach& Reach() {
+  static const JumpReach reach;
+  return reach;
+}
+
+const json& Objects(const json& layer) {
+  static const json none = json::array();
+  return layer.contains("objects") && layer["objects"].is_array() ? layer["objects"] : none;
+}
+
+double Number(const json& object, const char* key) {
+  return object.contains(key) && object[key].is_number() ? object[key].get<double>() : 0.0;
+}
+
+}  // namespace
+
+ReachCheck::ReachCheck(int width, int height, int cellPixels)
+    : width_(width),
+      height_(height),
+      cellPixels_(cellPixels),
+      cellSize_(cellPixels / kPixelsPerUnit),
+      solid_(width * height, false) {}
+
+void ReachCheck::Run(const json& map, Dialect dialect, Report& report) {
+  const bool classic = dialect == Dialect::kClassic;
+  ReachCheck check(map["width"].get<int>(), map["height"].get<int>(),
+                   classic ? kClassicCellPixels : kModernCellPixels);
+  if (classic) {
+    check.MarkClassic(map);
+  } else {
+    check.MarkModern(map);
+  }
+  if (!check.start_ || check.goals_.empty()) return;  // reported by the structural checks
+  const std::optional<Cell> start = check.LandingBelow(*check.start_);
+  if (start) {
+    for (const Cell& goal : check.goals_) {
+      const std::optional<Cell> landing = check.LandingBelow(goal);
+      if (landing && check.Reaches(*start, *landing)) return;
+    }
+  }
+  report.Error(
+      "the finish cannot be reached from the start with jumps within 80 % of the "
+      "hero's reach (walking, dropping and tap jumps on ground and blocks)");
+}
+
+void ReachCheck::MarkClassic(const json& map) {
+  for (const json& layer : map["layers"]) {
+    const std::string name = layer.value("name", "");
+    if (name == "Collider") {
+      for (const json& object : Objects(layer)) {
+        if (!object.contains("polygon")) continue;
+        double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+        for (const json& vertex : object["polygon"]) {
+          left = std::min(left, Number(vertex, "x"));
+          right = std::max(right, Number(vertex, "x"));
+          top = std::min(top, Number(vertex, "y"));
+          bottom = std::max(bottom, Number(vertex, "y"));
+        }
+        MarkPixelBox(Number(object, "x") + left, Number(object, "y") + top, right - left,
+                     bottom - top);
+      }
+    }
+    if ((name != "Item" && name != "Monster") || !layer.contains("data")) continue;
+    const json& data = layer["data"];
+    for (size_t i = 0; i < data.size(); ++i) {
+      const int id = data[i].is_number_integer() ? data[i].get<int>() : 0;
+      const Cell cell{static_cast<int>(i % width_), static_cast<int>(i / width_)};
+      if (id == 0) continue;
+      if (name == "Monster") {
+        if (id == kBossMonster) goals_.push_back(cell);
+        continue;
+      }
+      if (id == kHeroStart) start_ = cell;
+      if (kClassicGoalItems.contains(id)) goals_.push_back(cell);
+      if (!kClassicItemsNotSolid.contains(id)) MarkCell(cell.first, cell.second);
+    }
+  }
+}
+
+void ReachCheck::MarkModern(const json& map) {
+  for (const json& layer : map["layers"]) {
+    const std::string name = layer.value("name", "");
+    for (const json& object : Objects(layer)) {
+      const double x = Number(object, "x");
+      const double y = Number(object, "y");
+      if (name == "physics") MarkPixelBox(x, y, Number(object, "width"), Number(object, "height"));
+      if (name == "bonus_blocks" || name == "destroyable_blocks") {
+        const Cell cell = PixelCell(x, y);
+        MarkCell(cell.first, cell.second);
+      }
+      if (name == "player") start_ = PixelCell(x, y);
+      // A finish on a cell's floor belongs to the cell above that floor.
+      if (name == "finish") goals_.push_back(PixelCell(x, y - 1));
+    }
+  }
+}
+
+ReachCheck::Cell ReachCheck::PixelCell(double x, double y) const {
+  const double cellPixels = cellPixels_;
+  return {static_cast<int>(std::floor(x / cellPixels)),
+          static_cast<int>(std::floor(y / cellPixels))};
+}
+
+void ReachCheck::MarkPixelBox(double x, double y, double width, double height) {
+  const double cellPixels = cellPixels_;
+  const int firstColumn = static_cast<int>(std::floor(x / cellPixels));
+  const int firstRow = static_cast<int>(std::floor(y / cellPixels));
+  const int lastColumn = static_cast<int>(std::ceil((x + width) / cellPixels)) - 1;
+  const int lastRow = static_cast<int>(std::ceil((y + height) / cellPixels)) - 1;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = firstColumn; column <= lastColumn; ++column) MarkCell(column, row);
+  }
+}
+
+void ReachCheck::MarkCell(int column, int row) {
+  if (column >= 0 && row >= 0 && column < width_ && row < height_) {
+    solid_[row * width_ + column] = true;
+  }
+}
+
+bool ReachCheck::Solid(int column, int row) const {
+  if (column < 0 || row < 0 || column >= width_ || row >= height_) return false;
+  return solid_[row * width_ + column];
+}
+
+bool ReachCheck::Standing(int column, int row) const {
+  return column >= 0 && column < width_ && row >= 0 && !Solid(column, row) &&
+         Solid(column, row + 1);
+}
+
+std::optional<ReachCheck::Cell> ReachCheck::LandingBelow(Cell cell) const {
+  for (int row = cell.second; row < height_; ++row) {
+    if (Solid(cell.first, row)) return std::nullopt;  // inside or under a solid cell
+    if (Standing(cell.first, row)) return Cell{cell.first, row};
+  }
+  return std::nullopt;  // falls out of the map
+}
+
+bool ReachCheck::CanJump(Cell from, Cell to) const {
+  const double rise = (from.second - to.second) * cellSize_;
+  if (rise > kReachShare * Reach().Height()) return false;
+  const double distance = std::abs(to.first - from.first) * cellSize_;
+  return distance <= kReachShare * Reach().DistanceAtRise(rise);
+}
+
+bool ReachCheck::Reaches(Cell start, Cell goal) const {
+  std::vector<Cell> standing;
+  for (int row = 0; row < height_; ++row) {
+    for (int column = 0; column < width_; ++column) {
+      if (Standing(column, row)) standing.push_back({column, row});
+    }
+  }
+  std::set<Cell> seen{start};
+  std::queue<Cell> open;
+  open.push(start);
+  while (!open.empty()) {
+    const Cell here = open.front();
+    open.pop();
+    if (here == goal) return true;
+    auto visit = [&](Cell next) {
+      if (seen.insert(next).second) open.push(next);
+    };
+    for (int step : {-1, 1}) {
+      // Walking on, or off an edge and down.
+      const Cell side{here.first + step, here.second};
+      if (!Solid(side.first, side.second)) {
+        if (const std::optional<Cell> landing = LandingBelow(side)) visit(*landing);
+      }
+    }
+    for (const Cell& target : standing) {
+      if (!seen.contains(target) && CanJump(here, target)) visit(target);
+    }
+  }
+  return false;
+}
+
+}  // namespace levelcheck
