@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+class ScrollingBackground;
+}
+
+/// Scrolls a background picture at a constant speed, whatever the camera does (drifting
+/// clouds).
+class AutoScrollMaterial : public engine::Component {
+ public:
+  AutoScrollMaterial();
+
+  /// The scrolled picture. Not owned; scene-configured.
+  engine::ScrollingBackground* Render = nullptr;
+  /// Texture widths per second of game time. The renderer scrolls horizontally only, so y has
+  /// no visible effect.
+  engine::Vec2 Speed{};
+
+  void Update() override;
+};

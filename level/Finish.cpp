@@ -1,0 +1,38 @@
+#include "level/Finish.h"
+
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+
+namespace {
+// The flag stops this far above the pole's origin, at the foot of the pole.
+constexpr float kFlagRestHeight = 0.8f;
+// Seconds per world unit the flag slides.
+constexpr float kSecondsPerUnit = 0.25f;
+}  // namespace
+
+Finish::Finish() {
+  SetCallbacks(0);
+}
+
+void Finish::Awake() {
+  Instance = this;
+  FinishTransform = &transform();
+  if (Flag) _normalLocalPositionOfFlag = Flag->localPosition();
+}
+
+void Finish::OnEnable() {
+  if (!Flag) return;
+  engine::Tween2::Kill(Flag);
+  Flag->SetLocalPosition(_normalLocalPositionOfFlag);
+}
+
+void Finish::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void Finish::SetFlagMoveDown(float yPosition) {
+  if (!Flag) return;
+  Flag->SetPosition({Flag->position().x, yPosition, 0});
+  float poleY = FinishTransform->position().y;
+  engine::Tween2::MoveY(*Flag, poleY + kFlagRestHeight, (yPosition - poleY) * kSecondsPerUnit);
+}
