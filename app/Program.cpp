@@ -1,13 +1,22 @@
 #include "app/Program.h"
 
+#include <SDL.h>
+
 #include <csignal>
 #include <filesystem>
 #include <random>
 
+#include "app/demos/Demos.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSession.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PreferenceStore.h"
@@ -22,16 +31,31 @@ namespace app {
 namespace {
 // Headless runs use a fixed frame time so that the same inputs give the same run, bit for bit.
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+// The window runs at most this many frames per second, with or without vsync.
+constexpr double kTargetFrameSeconds = 1.0 / 60.0;
 
 volatile std::sig_atomic_t quitRequested = 0;
 void RequestQuit(int) {
   quitRequested = 1;
+}
+
+double Seconds(uint64_t from, uint64_t to) {
+  return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Sleeps most of the remaining time, then waits out the last millisecond precisely.
+void WaitUntil(uint64_t frameStart, double seconds) {
+  double remaining = seconds - Seconds(frameStart, SDL_GetPerformanceCounter());
+  if (remaining > 0.002) SDL_Delay(static_cast<Uint32>((remaining - 0.001) * 1000));
+  while (Seconds(frameStart, SDL_GetPerformanceCounter()) < seconds) {
+  }
 }
 }  // namespace
 
 Program::Program(Options options) : options_(std::move(options)) {}
 
 Program::~Program() {
+  sceneSystems_.clear();
   scene_.reset();
   engine::Prefs::Install(nullptr);
 }
@@ -55,30 +79,121 @@ bool Program::Setup() {
     engine::Log::Warning("Resource root '" + assets + "' does not exist.");
   }
   engine::Resources::SetRoot(assets);
+  return SetupDisplay();
+}
+
+bool Program::SetupDisplay() {
+  if (options_.headless) {
+    backend_ = std::make_unique<engine::HeadlessBackend>();
+  } else {
+    window_ = std::make_unique<engine::Window>();
+    engine::Window::Settings settings;
+    settings.fullscreen = options_.fullscreen;
+    if (!window_->Open(settings)) {
+      engine::Log::Error("No window could be opened (use --headless without a display).");
+      return false;
+    }
+    backend_ = std::make_unique<engine::WindowBackend>(*window_);
+    // Every module that reads SDL events registers its handler here, in the order they
+    // should see each event.
+    engine::Window& window = *window_;
+    input_->live().SetPointerMapping(
+        {[&window](engine::Vec2 p) { return window.WindowToView(p); },
+         [&window](engine::Vec2 p) { return window.NormalizedToView(p); }});
+    window_->AddEventHandler([this](const SDL_Event& event) { input_->HandleEvent(event); });
+  }
+  if (!options_.screenshotFile.empty()) {
+    screenshot_ = std::make_unique<engine::OffscreenBackend>();
+    if (!screenshot_->ok()) return false;
+    screenshotFrame_ = options_.screenshotFrame ? options_.screenshotFrame : options_.frames;
+  }
   return true;
 }
 
-void Program::BuildScene() {
+bool Program::BuildScene() {
   scene_ = std::make_unique<engine::Scene>();
   scene_->AddSystem(input_->system());
+  animation_ = std::make_unique<engine::AnimationSystem>(*scene_);
+  scene_->AddSystem(*animation_);
+  render_ = std::make_unique<engine::RenderSystem>(*scene_, backend_.get());
+  scene_->AddSystem(*render_);
+  if (options_.demo.empty()) return true;
+  DemoContext context{*scene_, *render_, sceneSystems_};
+  if (!BuildDemo(options_.demo, context)) {
+    engine::Log::Error("No demo named '" + options_.demo + "' (there are: " + DemoNames() + ").");
+    return false;
+  }
+  return true;
+}
+
+void Program::RunFrame(float seconds, uint64_t frame) {
+  bool capture = screenshot_ && !screenshotSaved_ && frame == screenshotFrame_;
+  if (capture) render_->CaptureNextFrame(*screenshot_);
+  scene_->Frame(seconds);
+  if (!capture) return;
+  screenshotSaved_ = true;
+  screenshotFailed_ = !screenshot_->SavePng(options_.screenshotFile);
 }
 
 void Program::RunHeadless() {
-  for (uint64_t frame = 0; options_.frames == 0 || frame < options_.frames; ++frame) {
+  for (uint64_t frame = 1; options_.frames == 0 || frame <= options_.frames; ++frame) {
     if (quitRequested) break;
     std::optional<float> frameTime = input_->NextFrameTime(kHeadlessFrameTime);
     if (!frameTime) break;  // a replay has fed all its frames
-    scene_->Frame(*frameTime);
+    RunFrame(*frameTime, frame);
   }
+}
+
+void Program::RunWindowed() {
+  uint64_t runStart = SDL_GetPerformanceCounter();
+  uint64_t previous = runStart;
+  float measured = static_cast<float>(kTargetFrameSeconds);
+  uint64_t frame = 1;
+  for (; options_.frames == 0 || frame <= options_.frames; ++frame) {
+    uint64_t frameStart = SDL_GetPerformanceCounter();
+    if (frame > 1) measured = static_cast<float>(Seconds(previous, frameStart));
+    previous = frameStart;
+    if (quitRequested || !window_->PumpEvents()) break;
+    std::optional<float> frameTime = input_->NextFrameTime(measured);
+    if (!frameTime) break;
+    RunFrame(*frameTime, frame);
+    WaitUntil(frameStart, kTargetFrameSeconds);
+  }
+  uint64_t framesRun = frame - 1;
+  if (framesRun > 0) {
+    double average = Seconds(runStart, SDL_GetPerformanceCounter()) / framesRun;
+    char line[128];
+    std::snprintf(line, sizeof line, "Window: %llu frames, average frame time %.2f ms (%.1f fps)",
+                  static_cast<unsigned long long>(framesRun), average * 1000, 1 / average);
+    engine::Log::Info(line);
+  }
+}
+
+bool Program::FinishScreenshot() {
+  if (!screenshot_) return true;
+  if (!screenshotSaved_) {
+    if (screenshotFrame_ != 0) {
+      engine::Log::Warning("Frame " + std::to_string(screenshotFrame_) +
+                           " was never reached; the screenshot shows the last frame.");
+    }
+    render_->RenderNow(*screenshot_);
+    screenshotSaved_ = true;
+    screenshotFailed_ = !screenshot_->SavePng(options_.screenshotFile);
+  }
+  return !screenshotFailed_;
 }
 
 int Program::Run() {
   std::signal(SIGINT, RequestQuit);
   std::signal(SIGTERM, RequestQuit);
   if (!Setup()) return 1;
-  BuildScene();
-  RunHeadless();
-  return 0;
+  if (!BuildScene()) return 1;
+  if (window_) {
+    RunWindowed();
+  } else {
+    RunHeadless();
+  }
+  return FinishScreenshot() ? 0 : 1;
 }
 
 }  // namespace app

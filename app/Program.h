@@ -1,19 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "app/Options.h"
 
 namespace engine {
 class Scene;
+class SceneSystem;
 class PreferenceStore;
 class InputSession;
+class Window;
+class RenderBackend;
+class OffscreenBackend;
+class RenderSystem;
+class AnimationSystem;
 }  // namespace engine
 
 namespace app {
 
-/// One run of the game: sets up the data folder, store, randomness and resources, builds the
-/// scene the options ask for and runs the frame loop until the frame budget or a quit.
+/// One run of the game: sets up the data folder, store, randomness, input and resources, the
+/// display (a window, or the headless renderer), builds the scene the options ask for (the game
+/// or a `--demo`) and runs the frame loop until the frame budget or a quit. A `--screenshot`
+/// frame is also drawn by the off-screen renderer and saved as PNG.
 class Program {
  public:
   explicit Program(Options options);
@@ -24,13 +34,34 @@ class Program {
 
  private:
   bool Setup();
-  void BuildScene();
+  /// The window and its renderer, or the headless back end; the screenshot renderer.
+  bool SetupDisplay();
+  bool BuildScene();
   void RunHeadless();
+  void RunWindowed();
+  /// Runs frame number `frame` (1-based) of `seconds` real time, capturing it when asked.
+  void RunFrame(float seconds, uint64_t frame);
+  /// Saves the screenshot of the final state when the asked frame did not come; false when
+  /// saving failed.
+  bool FinishScreenshot();
 
   Options options_;
   std::unique_ptr<engine::PreferenceStore> store_;
   /// Devices, bot or replay, and the recording (--record / --replay).
   std::unique_ptr<engine::InputSession> input_;
+  std::unique_ptr<engine::Window> window_;
+  /// The window's back end, or the headless one.
+  std::unique_ptr<engine::RenderBackend> backend_;
+  /// Only with --screenshot.
+  std::unique_ptr<engine::OffscreenBackend> screenshot_;
+  /// The frame to capture (1-based); 0: the final state after the loop.
+  uint64_t screenshotFrame_ = 0;
+  bool screenshotSaved_ = false;
+  bool screenshotFailed_ = false;
+  std::unique_ptr<engine::RenderSystem> render_;
+  std::unique_ptr<engine::AnimationSystem> animation_;
+  /// Systems a demo scene brings (physics, user interface); they go before the scene.
+  std::vector<std::unique_ptr<engine::SceneSystem>> sceneSystems_;
   std::unique_ptr<engine::Scene> scene_;
 };
 
