@@ -197,8 +197,6 @@ void Collider::Sync(PhysicsWorld& world) {
   const Transform& t = transform();
   uint32_t version = t.worldVersion();
   int layer = gameObject().layer();
-  if (version == seenVersion_ && !shapeDirty_ && !needsResolve_ && layer == filterLayer_) return;
-
   if (needsResolve_ || version != seenVersion_) {
     // A move may be a new parent, and with it a different body.
     Rigidbody* rigidbody = FindRigidbody(world);

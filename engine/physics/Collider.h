@@ -5,6 +5,7 @@
 
 #include "engine/core/Affine2.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
 #include "engine/physics/Bounds.h"
 
@@ -86,6 +87,12 @@ class Collider : public Component {
   friend class Rigidbody;
   class FixtureBuilder;
 
+  /// Whether Sync has anything to do; inline because every query asks it of every collider.
+  bool NeedsSync() const {
+    const GameObject& object = gameObject();
+    return object.transform().worldVersion() != seenVersion_ || object.layer() != filterLayer_ ||
+           shapeDirty_ || needsResolve_;
+  }
   /// Finds the body to ride on, (re)creates the pieces when their placement changed, and keeps
   /// the filter in step with the object's layer.
   void Sync(PhysicsWorld& world);

@@ -104,7 +104,9 @@ void PhysicsWorld::SyncTransforms() {
   for (Rigidbody* body : bodies_) {
     if (body->transform().worldVersion() != body->seenVersion_) body->Teleport();
   }
-  for (Collider* collider : colliders_) collider->Sync(*this);
+  for (Collider* collider : colliders_) {
+    if (collider->NeedsSync()) collider->Sync(*this);
+  }
   for (Rigidbody* body : bodies_) {
     if (body->massDirty_) body->ApplyMass();
   }

@@ -148,8 +148,8 @@ TEST_F(ContactHookTest, ExitFiresWhenEitherSideGoesAway) {
       EXPECT_EQ(survivor.Count(HookEvent::kEnter), 2) << "overlapping again enters again";
       EXPECT_EQ(survivor.Count(HookEvent::kExit), 1);
     }
-    if (!zone.destroyed()) scene.DestroyImmediate(zone);
-    if (!shelf.destroyed()) scene.DestroyImmediate(shelf);
+    if (!(c.action == Action::kDestroy && c.onTriggerSide)) scene.DestroyImmediate(zone);
+    scene.DestroyImmediate(shelf);  // the crate goes with it, unless already destroyed
   }
 }
 
