@@ -23,10 +23,14 @@ void Complain(const std::string& file, const std::string& problem) {
   Log::Warning(file + ": " + problem);
 }
 
-bool IsWholeNumber(const JsonNode& node) {
+bool IsIntegral(const JsonNode& node) {
   if (!node.IsNumber()) return false;
   double value = node.AsDouble();
-  return std::isfinite(value) && std::floor(value) == value && std::fabs(value) < kMaxPixels;
+  return std::isfinite(value) && std::floor(value) == value;
+}
+
+bool IsWholeNumber(const JsonNode& node) {
+  return IsIntegral(node) && std::fabs(node.AsDouble()) < kMaxPixels;
 }
 
 bool IsFiniteNumber(const JsonNode& node) {
@@ -75,7 +79,7 @@ std::optional<LevelFile> LevelFile::Parse(const std::string& text,
   file.root_ = parsed.root;
   JsonNode width = parsed.root["width"];
   JsonNode height = parsed.root["height"];
-  if (!parsed.root.IsObject() || !IsWholeNumber(width) || !IsWholeNumber(height)) {
+  if (!parsed.root.IsObject() || !IsIntegral(width) || !IsIntegral(height)) {
     Complain(resourcePath, "not a level file: needs whole-number \"width\" and \"height\"");
     return std::nullopt;
   }
@@ -110,8 +114,7 @@ std::optional<std::vector<int>> LevelFile::TileIds(const JsonNode& data, int wid
   ids.reserve(expected);
   int beyondSheet = 0;
   for (JsonNode entry : data) {
-    double value = entry.IsNumber() ? entry.AsDouble() : 0.5;
-    if (!std::isfinite(value) || std::floor(value) != value) {
+    if (!IsIntegral(entry)) {
       Complain(file, layer + " holds a tile id that is not a whole number (" + entry.Text() +
                          "); skipped");
       return std::nullopt;

@@ -75,6 +75,7 @@ GameScene::GameScene(engine::Scene& scene) : scene_(scene) {
   BuildSingletons();
   BuildHub();
   BuildMapRoot();
+  HideUntilPlaced();
   // Every object runs its Start before a level is asked for, as a loaded scene does before the
   // menus act (the hub measures the camera there).
   scene_.Frame(0.0f);
@@ -110,7 +111,7 @@ void GameScene::BuildHero() {
 }
 
 void GameScene::BuildSingletons() {
-  GameObject& pole = scene_.CreateObject("Finish", nullptr, false);
+  GameObject& pole = scene_.CreateObject("Finish");
   pole.SetLayer(engine::Layers::kFinish);
   TemplateParts::AddSprite(pole, tuning::kItemSortingOrder, "Sprites/platforms", 13);
   GameObject& flag = scene_.CreateObject("Flag", &pole.transform());
@@ -128,23 +129,32 @@ void GameScene::BuildSingletons() {
   text.sortingOrder = tuning::kPipeSortingOrder;
   tutorial.AddComponent<TextTutorial>();
 
-  GameObject& key = scene_.CreateObject("GameKey", nullptr, false);
+  GameObject& key = scene_.CreateObject("GameKey");
   TemplateParts::AddSprite(key, tuning::kItemSortingOrder, "Sprites/items", 10);
   key.AddComponent<GameKey>();
 
-  GameObject& flyer = scene_.CreateObject("Monster9", nullptr, false);
+  GameObject& flyer = scene_.CreateObject("Monster9");
   TemplateParts::AddSprite(flyer, tuning::kMonsterSortingOrder, "Sprites/monster9", 0);
   flyer.AddComponent<Monster9>();
 
-  GameObject& boss = scene_.CreateObject("Boss", nullptr, false);
+  GameObject& boss = scene_.CreateObject("Boss");
   boss.SetTag("Monster");
   boss.SetLayer(engine::Layers::kMonster);
   TemplateParts::AddSprite(boss, tuning::kMonsterSortingOrder, "Sprites/boss", 0);
   boss.AddComponent<BossScripts>();
 
-  GameObject& companion = scene_.CreateObject("TienProtect", nullptr, false);
+  GameObject& companion = scene_.CreateObject("TienProtect");
   TemplateParts::AddSprite(companion, tuning::kHeroSortingOrder, "Sprites/platforms", 17);
   companion.AddComponent<TienProtect>();
+}
+
+void GameScene::HideUntilPlaced() {
+  // Created active so that they register themselves; hidden until a level places them.
+  for (engine::Component* singleton : std::initializer_list<engine::Component*>{
+           Finish::Instance, GameKey::Instance, Monster9::Instance, BossScripts::Instance,
+           TienProtect::Instance}) {
+    if (singleton) singleton->gameObject().SetActive(false);
+  }
 }
 
 void GameScene::BuildHub() {

@@ -44,6 +44,7 @@ class GameScene {
   void BuildSingletons();
   void BuildHub();
   void BuildMapRoot();
+  void HideUntilPlaced();
 
   engine::Scene& scene_;
   std::unique_ptr<engine::PhysicsWorld> physics_;
