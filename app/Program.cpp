@@ -43,11 +43,13 @@ double Seconds(uint64_t from, uint64_t to) {
   return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// Sleeps most of the remaining time, then waits out the last millisecond precisely.
-void WaitUntil(uint64_t frameStart, double seconds) {
-  double remaining = seconds - Seconds(frameStart, SDL_GetPerformanceCounter());
+// Sleeps most of the time until `deadline`, then waits out the last millisecond precisely.
+void WaitUntil(uint64_t deadline) {
+  uint64_t now = SDL_GetPerformanceCounter();
+  if (now >= deadline) return;
+  double remaining = Seconds(now, deadline);
   if (remaining > 0.002) SDL_Delay(static_cast<Uint32>((remaining - 0.001) * 1000));
-  while (Seconds(frameStart, SDL_GetPerformanceCounter()) < seconds) {
+  while (SDL_GetPerformanceCounter() < deadline) {
   }
 }
 }  // namespace
@@ -145,26 +147,43 @@ void Program::RunHeadless() {
 }
 
 void Program::RunWindowed() {
-  uint64_t runStart = SDL_GetPerformanceCounter();
-  uint64_t previous = runStart;
+  const uint64_t frameTicks = static_cast<uint64_t>(
+      kTargetFrameSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+  uint64_t previous = SDL_GetPerformanceCounter();
+  // Frames are due on a fixed schedule, so a late frame does not push every later one back;
+  // vsync alone cannot be trusted to pace (virtual displays, high-refresh screens).
+  uint64_t deadline = previous;
   float measured = static_cast<float>(kTargetFrameSeconds);
   uint64_t frame = 1;
+  uint64_t secondFrameStart = 0;
+  uint64_t busyTicks = 0;
   for (; options_.frames == 0 || frame <= options_.frames; ++frame) {
     uint64_t frameStart = SDL_GetPerformanceCounter();
     if (frame > 1) measured = static_cast<float>(Seconds(previous, frameStart));
+    if (frame == 2) secondFrameStart = frameStart;
     previous = frameStart;
     if (quitRequested || !window_->PumpEvents()) break;
     std::optional<float> frameTime = input_->NextFrameTime(measured);
     if (!frameTime) break;
     RunFrame(*frameTime, frame);
-    WaitUntil(frameStart, kTargetFrameSeconds);
+    if (frame > 1) busyTicks += SDL_GetPerformanceCounter() - frameStart;
+    deadline += frameTicks;
+    // More than a frame behind (a stall, loading): start the schedule again from now.
+    if (SDL_GetPerformanceCounter() > deadline + frameTicks) deadline = SDL_GetPerformanceCounter();
+    WaitUntil(deadline);
   }
-  uint64_t framesRun = frame - 1;
-  if (framesRun > 0) {
-    double average = Seconds(runStart, SDL_GetPerformanceCounter()) / framesRun;
-    char line[128];
-    std::snprintf(line, sizeof line, "Window: %llu frames, average frame time %.2f ms (%.1f fps)",
-                  static_cast<unsigned long long>(framesRun), average * 1000, 1 / average);
+  // The first frame loads fonts and textures; the steady rate is measured from the second.
+  uint64_t steadyFrames = frame > 2 ? frame - 2 : 0;
+  if (steadyFrames > 0) {
+    double average = Seconds(secondFrameStart, SDL_GetPerformanceCounter()) / steadyFrames;
+    double busy =
+        static_cast<double>(busyTicks) / static_cast<double>(SDL_GetPerformanceFrequency());
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "Window: %llu frames, average frame time %.2f ms (%.1f fps), %.2f ms of it "
+                  "events, scene and drawing",
+                  static_cast<unsigned long long>(frame - 1), average * 1000, 1 / average,
+                  busy / steadyFrames * 1000);
     engine::Log::Info(line);
   }
 }
