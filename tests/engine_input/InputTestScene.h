@@ -15,6 +15,11 @@ class InputTestScene {
     system_.SetSource(source ? source : &virtual_);
     scene_.AddSystem(system_);
   }
+  // The system dies before the scene: take it out so the scene's teardown does not call it.
+  ~InputTestScene() { scene_.RemoveSystem(system_); }
+  InputTestScene(const InputTestScene&) = delete;
+  InputTestScene& operator=(const InputTestScene&) = delete;
+
   void Frame(float dt = 1.0f / 60.0f) { scene_.Frame(dt); }
 
   VirtualInput& input() { return virtual_; }

@@ -1,0 +1,9 @@
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+CanvasGroup::CanvasGroup() {
+  SetCallbacks(0);
+}
+
+}  // namespace engine

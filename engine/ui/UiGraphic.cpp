@@ -1,0 +1,9 @@
+#include "engine/ui/UiGraphic.h"
+
+namespace engine {
+
+UiGraphic::UiGraphic() {
+  SetCallbacks(0);
+}
+
+}  // namespace engine
