@@ -4,6 +4,7 @@ namespace engine {
 
 namespace {
 uint64_t nextCreationIndex = 0;
+uint64_t enabledVersion = 1;
 std::vector<Renderer*>& EnabledList() {
   static std::vector<Renderer*> list;
   return list;
@@ -27,11 +28,16 @@ const std::vector<Renderer*>& Renderer::Enabled() {
   return EnabledList();
 }
 
+uint64_t Renderer::EnabledVersion() {
+  return enabledVersion;
+}
+
 void Renderer::OnEnable() {
   if (enabledIndex_ != kNotListed) return;
   auto& list = EnabledList();
   enabledIndex_ = list.size();
   list.push_back(this);
+  ++enabledVersion;
 }
 
 void Renderer::OnDisable() {
@@ -47,6 +53,7 @@ void Renderer::Unlist() {
   last->enabledIndex_ = enabledIndex_;
   list.pop_back();
   enabledIndex_ = kNotListed;
+  ++enabledVersion;
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ class Renderer : public Component {
 
   /// A `SortingLayers` id.
   int sortingLayer = SortingLayers::kDefault;
-  /// Larger is drawn later (on top) within the sorting layer.
+  /// Larger is drawn later (on top) within the sorting layer; -32768..32767 (clamped).
   int sortingOrder = 0;
 
   /// Puts the renderer on the named layer, defining it when new.
@@ -35,6 +35,8 @@ class Renderer : public Component {
 
   /// Every renderer enabled on an active object, in no particular order.
   static const std::vector<Renderer*>& Enabled();
+  /// Changes whenever a renderer joins or leaves that list.
+  static uint64_t EnabledVersion();
 
   void OnEnable() final;
   void OnDisable() final;

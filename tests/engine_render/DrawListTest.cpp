@@ -129,6 +129,36 @@ TEST(DrawListLayers, ReorderingLayersTakesEffectAtOnce) {
   EXPECT_EQ(SortingLayers::IdOf("NoSuchLayer"), -1);
 }
 
+TEST(DrawListRebuild, ChangesBetweenFramesAreSeenWithTheSameRenderers) {
+  engine::Scene scene;
+  auto& a = scene.CreateObject("a").AddComponent<engine::SpriteRenderer>();
+  auto& b = scene.CreateObject("b").AddComponent<engine::SpriteRenderer>();
+  engine::DrawList list;
+  list.Build(scene);
+  EXPECT_EQ(list.items()[0].renderer, &a);
+  a.sortingOrder = 1;
+  list.Build(scene);
+  EXPECT_EQ(list.items()[0].renderer, &b);
+  b.transform().SetPosition({0, 0, -1});  // nearer than a, but a's order still wins
+  a.sortingOrder = 0;
+  list.Build(scene);
+  EXPECT_EQ(list.items()[0].renderer, &a);
+  a.SetEnabled(false);
+  list.Build(scene);
+  ASSERT_EQ(list.items().size(), 1u);
+  EXPECT_EQ(list.items()[0].renderer, &b);
+}
+
+TEST(DrawListKey, ExtremeOrdersAndDepthsKeepTheirPlace) {
+  using engine::DrawList;
+  EXPECT_LT(DrawList::Key(0, -40000, 0), DrawList::Key(0, -32767, 0));
+  EXPECT_LT(DrawList::Key(0, 32767, 0), DrawList::Key(1, -32768, 0));
+  EXPECT_LT(DrawList::Key(0, 0, 1e30f), DrawList::Key(0, 0, 1));
+  EXPECT_LT(DrawList::Key(0, 0, 0.5f), DrawList::Key(0, 0, -0.5f));
+  EXPECT_LT(DrawList::Key(0, 0, -0.5f), DrawList::Key(0, 0, -1e30f));
+  EXPECT_EQ(DrawList::Key(0, 0, 0.0f), DrawList::Key(0, 0, -0.0f));
+}
+
 TEST(DrawListSorting, ManyRenderersComeOutInNonDecreasingOrder) {
   engine::Scene scene;
   for (int i = 0; i < 500; ++i) {
