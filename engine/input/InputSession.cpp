@@ -13,7 +13,7 @@ std::unique_ptr<InputSession> InputSession::Open(const Settings& settings) {
   } else if (settings.headless) {
     session->system_.SetSource(&session->virtual_);
   } else {
-    session->system_.SetSource(&session->live_);
+    session->system_.SetSource(&session->live());
   }
   if (!settings.recordFile.empty() && !session->OpenRecording(settings.recordFile)) {
     return nullptr;
@@ -49,6 +49,11 @@ bool InputSession::OpenRecording(const std::string& path) {
   recorder_ = std::make_unique<InputRecordingWriter>(recordFile_, Random::CurrentSeed());
   system_.SetRecorder(recorder_.get());
   return true;
+}
+
+LiveInput& InputSession::live() {
+  if (!live_) live_ = std::make_unique<LiveInput>();
+  return *live_;
 }
 
 VirtualInput& InputSession::DriveByCode() {

@@ -36,14 +36,15 @@ class InputSession {
   ~InputSession();
 
   InputSystem& system() { return system_; }
-  LiveInput& live() { return live_; }
+  /// The player's devices; made on first use, so headless runs never start SDL's controllers.
+  LiveInput& live();
   VirtualInput& virtualInput() { return virtual_; }
   /// Makes code (the bot) the source of input from the next frame on; a replay stays in charge.
   VirtualInput& DriveByCode();
   bool replaying() const { return replay_ != nullptr; }
 
   /// Hands one SDL event of the window's pump to the live devices.
-  void HandleEvent(const SDL_Event& event) { live_.HandleEvent(event); }
+  void HandleEvent(const SDL_Event& event) { live().HandleEvent(event); }
   /// The real frame time in seconds to run the next frame with: `measured`, or in a replay the
   /// recorded one; nothing once a replay has fed all its frames (the run is over).
   std::optional<float> NextFrameTime(float measured) const;
@@ -53,7 +54,7 @@ class InputSession {
   bool OpenReplay(const std::string& path);
   bool OpenRecording(const std::string& path);
 
-  LiveInput live_;
+  std::unique_ptr<LiveInput> live_;
   VirtualInput virtual_;
   std::unique_ptr<ReplayInput> replay_;
   std::ofstream recordFile_;

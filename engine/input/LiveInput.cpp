@@ -91,10 +91,13 @@ LiveInput::LiveInput() {
 }
 
 LiveInput::~LiveInput() {
+  // When SDL was shut down first (the window went before us), it has closed the controllers
+  // itself and their handles are gone.
+  if (!controllerSubsystem_ || SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;
   for (Controller& controller : controllers_) {
     if (controller.handle) SDL_GameControllerClose(controller.handle);
   }
-  if (controllerSubsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void LiveInput::HandleEvent(const SDL_Event& event) {
