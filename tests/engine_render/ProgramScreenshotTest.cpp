@@ -1,0 +1,97 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "app/Program.h"
+#include "engine/log/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the program as `pepperloft --headless --demo engine ...` would, in a folder of its own.
+class ProgramScreenshot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    folder = fs::temp_directory_path() /
+             ("pepperloft_program_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder);
+    engine::Log::Clear();
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  int Run(const std::string& screenshot, uint64_t frames, uint64_t at,
+          const std::string& demo = "engine") {
+    app::Options options;
+    options.headless = true;
+    options.frames = frames;
+    options.demo = demo;
+    options.dataDir = (folder / "data").string();
+    options.seed = 1;
+    options.screenshotFile = (folder / screenshot).string();
+    options.screenshotFrame = at;
+    return app::Program(options).Run();
+  }
+  std::string Bytes(const std::string& name) const {
+    std::ifstream in(folder / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path folder;
+};
+
+TEST_F(ProgramScreenshot, TheDemoFrameIsSavedAtReferenceSizeWithContent) {
+  ASSERT_EQ(Run("demo.png", 40, 30), 0);
+  SDL_Surface* loaded = IMG_Load((folder / "demo.png").string().c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  EXPECT_EQ(image->w, 1280);
+  EXPECT_EQ(image->h, 720);
+  std::set<uint32_t> colours;
+  for (int y = 0; y < image->h; y += 4) {
+    const auto* row = static_cast<const uint32_t*>(image->pixels) + y * image->pitch / 4;
+    for (int x = 0; x < image->w; x += 4) colours.insert(row[x]);
+  }
+  // Sky, hills, ground, text, hero, bodies, particles: far more than a cleared frame.
+  EXPECT_GT(colours.size(), 40u);
+  SDL_FreeSurface(image);
+  SDL_FreeSurface(loaded);
+}
+
+TEST_F(ProgramScreenshot, TheSameRunGivesTheSameImage) {
+  ASSERT_EQ(Run("a.png", 90, 90), 0);
+  ASSERT_EQ(Run("b.png", 90, 90), 0);
+  std::string a = Bytes("a.png");
+  ASSERT_FALSE(a.empty());
+  EXPECT_TRUE(a == Bytes("b.png"));
+  // A different frame of the moving scene differs.
+  ASSERT_EQ(Run("c.png", 90, 60), 0);
+  EXPECT_FALSE(a == Bytes("c.png"));
+}
+
+TEST_F(ProgramScreenshot, WithoutAFrameTheLastOneIsTaken) {
+  ASSERT_EQ(Run("last.png", 45, 0), 0);
+  ASSERT_EQ(Run("at45.png", 45, 45), 0);
+  EXPECT_TRUE(Bytes("last.png") == Bytes("at45.png"));
+}
+
+TEST_F(ProgramScreenshot, AFrameBeyondTheRunIsReportedAndTheLastStateSaved) {
+  ASSERT_EQ(Run("late.png", 10, 500), 0);
+  EXPECT_TRUE(engine::Log::Contains("500"));
+  EXPECT_TRUE(fs::exists(folder / "late.png"));
+}
+
+TEST_F(ProgramScreenshot, AnUnknownDemoFails) {
+  EXPECT_EQ(Run("none.png", 5, 0, "nosuchdemo"), 1);
+  EXPECT_TRUE(engine::Log::Contains("nosuchdemo"));
+}
+
+}  // namespace
