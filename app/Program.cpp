@@ -8,6 +8,7 @@
 
 #include "app/demos/Demos.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSession.h"
 #include "engine/log/Log.h"
@@ -59,6 +60,8 @@ Program::Program(Options options) : options_(std::move(options)) {}
 Program::~Program() {
   sceneSystems_.clear();
   scene_.reset();
+  // Before the window: SDL's audio must close while SDL still runs.
+  engine::Audio::Shutdown();
   engine::Prefs::Install(nullptr);
 }
 
@@ -75,6 +78,8 @@ bool Program::Setup() {
   input_ =
       engine::InputSession::Open({options_.recordFile, options_.replayFile, options_.headless});
   if (!input_) return false;
+  // The sound device, or the silent mixer when headless or when no device opens.
+  engine::Audio::Init(options_.headless);
 
   std::string assets = options_.assetsDir.empty() ? PEPPERLOFT_ASSET_DIR : options_.assetsDir;
   if (!std::filesystem::is_directory(assets)) {
