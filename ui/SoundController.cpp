@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
 #include "game/PrefKeys.h"
 
 namespace {
@@ -63,6 +65,7 @@ void SoundController::ButtonSoundClick() {
   } else if (BackgroundSource) {
     BackgroundSource->Pause();
   }
+  ShowSoundState();
 }
 
 engine::Sequence SoundController::CountDown() {
@@ -81,4 +84,11 @@ void SoundController::FlipUnlockAll() {
   engine::Prefs::SetInt(PrefKeys::kOpenAll, unlocked ? 0 : 1);
   engine::Prefs::SetInt(PrefKeys::kMaxOtherPlayed, unlocked ? 1 : kModernLevels);
   engine::Prefs::SetInt(PrefKeys::kMaxTrollPlayed, unlocked ? 1 : kTrollLevels);
+}
+
+void SoundController::ShowSoundState() {
+  if (!SoundButton) return;
+  if (auto* image = SoundButton->GetComponent<engine::UiImage>()) {
+    image->sprite = IsSoundOn ? OnSoundSprite : OffSoundSprite;
+  }
 }

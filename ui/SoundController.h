@@ -77,4 +77,6 @@ class SoundController : public engine::Component {
 
  private:
   void FlipUnlockAll();
+  /// Shows the on or off image on the button.
+  void ShowSoundState();
 };

@@ -1,0 +1,149 @@
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/ScrollingBackground.h"
+#include "level/AutoScrollMaterial.h"
+#include "level/BackgroundController.h"
+#include "scene/BackgroundScene.h"
+#include "tests/level_small/SmallSceneTest.h"
+
+namespace level_small {
+namespace {
+
+using engine::GameObject;
+using engine::ScrollingBackground;
+
+/// Offsets wrap at one picture width: compare them on the circle.
+void ExpectOffset(float actual, float expected) {
+  float apart = std::fabs(actual - expected);
+  apart -= std::floor(apart + 0.5f);
+  EXPECT_NEAR(apart, 0.0f, 1e-4f) << "offset " << actual << ", expected " << expected;
+}
+
+/// The game's background under the game's camera, its Start done in a frame of no time.
+class BackgroundTest : public SmallSceneTest {
+ protected:
+  BackgroundTest() {
+    GameObject& cameraObject = scene.CreateObject("GameCamera");
+    camera = &cameraObject.AddComponent<engine::Camera>();
+    BuildBackground(scene, *camera);
+    controller = BackgroundController::Instance;
+    scene.Frame(0);
+  }
+
+  ScrollingBackground* Layer(int group, int layer) const {
+    return controller->Layers.at(group).MeshLayers.at(layer);
+  }
+  std::vector<float> Offsets(int group) const {
+    std::vector<float> out;
+    for (ScrollingBackground* layer : controller->Layers.at(group).MeshLayers) {
+      out.push_back(layer->offset);
+    }
+    return out;
+  }
+  void MoveCameraBy(float dx, int steps) {
+    for (int i = 0; i < steps; ++i) {
+      engine::Vec3 p = camera->transform().position();
+      camera->transform().SetPosition({p.x + dx / steps, p.y, p.z});
+      controller->UpdatePosition();
+    }
+  }
+  std::vector<bool> ShownGroups() const {
+    std::vector<bool> shown;
+    for (GameObject* group : controller->Groups) shown.push_back(group->activeSelf());
+    return shown;
+  }
+
+  engine::Camera* camera = nullptr;
+  BackgroundController* controller = nullptr;
+};
+
+TEST_F(BackgroundTest, StartsWithGroupZeroShownAndThreeLayersPerGroup) {
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(ShownGroups(), (std::vector<bool>{true, false, false, false}));
+  ASSERT_EQ(controller->Layers.size(), 4u);
+  for (const LayerInfor& group : controller->Layers) {
+    ASSERT_EQ(group.MeshLayers.size(), 3u);
+    for (ScrollingBackground* layer : group.MeshLayers) EXPECT_NE(layer, nullptr);
+  }
+  EXPECT_EQ(controller->CamTransform, &camera->transform());
+}
+
+TEST_F(BackgroundTest, ScrollsByCameraTravelWhateverTheNumberOfSteps) {
+  for (int steps : {1, 10, 37}) {
+    SCOPED_TRACE(steps);
+    std::vector<float> before = Offsets(0);
+    MoveCameraBy(10, steps);
+    ExpectOffset(Layer(0, 0)->offset, before[0]);
+    ExpectOffset(Layer(0, 1)->offset, before[1] + 0.15f);
+    ExpectOffset(Layer(0, 2)->offset, before[2] + 0.35f);
+    MoveCameraBy(-10, steps);
+    ExpectOffset(Layer(0, 1)->offset, before[1]);
+    ExpectOffset(Layer(0, 2)->offset, before[2]);
+  }
+}
+
+TEST_F(BackgroundTest, VerticalCameraMovesDoNotScroll) {
+  std::vector<float> before = Offsets(0);
+  engine::Vec3 p = camera->transform().position();
+  camera->transform().SetPosition({p.x, p.y + 4, p.z});
+  controller->UpdatePosition();
+  for (int layer = 0; layer < 3; ++layer) ExpectOffset(Layer(0, layer)->offset, before[layer]);
+}
+
+struct SwitchCase {
+  std::vector<int> calls;
+  std::vector<bool> shown;
+};
+
+class BackgroundSwitchTest : public BackgroundTest,
+                             public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(BackgroundSwitchTest, ShowsOnlyTheLastGroupAskedFor) {
+  for (int index : GetParam().calls) controller->UpdateBackground(index);
+  EXPECT_EQ(ShownGroups(), GetParam().shown);
+  EXPECT_EQ(controller->layerIndex, GetParam().calls.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, BackgroundSwitchTest,
+                         ::testing::Values(SwitchCase{{0, 2}, {false, false, true, false}},
+                                           SwitchCase{{0, 0}, {true, false, false, false}},
+                                           SwitchCase{{2, 2}, {false, false, true, false}},
+                                           SwitchCase{{3, 1}, {false, true, false, false}},
+                                           SwitchCase{{1, 2, 3, 0}, {true, false, false, false}}));
+
+TEST_F(BackgroundTest, OnlyTheShownGroupScrolls) {
+  controller->UpdateBackground(2);
+  std::vector<float> hidden = Offsets(0);
+  std::vector<float> shown = Offsets(2);
+  MoveCameraBy(10, 1);
+  ExpectOffset(Layer(2, 2)->offset, shown[2] + 0.35f);
+  ExpectOffset(Layer(0, 2)->offset, hidden[2]);
+  ExpectOffset(Layer(0, 1)->offset, hidden[1]);
+}
+
+struct DriftCase {
+  float timeScale;
+  float seconds;
+};
+
+class AutoScrollTest : public SmallSceneTest, public ::testing::WithParamInterface<DriftCase> {};
+
+TEST_P(AutoScrollTest, ScrollsBySpeedTimesGameTime) {
+  GameObject& object = scene.CreateObject("Clouds");
+  auto& picture = object.AddComponent<ScrollingBackground>();
+  auto& drift = object.AddComponent<AutoScrollMaterial>();
+  drift.Render = &picture;
+  drift.Speed = {0.1f, 0};
+  engine::Time::SetTimeScale(GetParam().timeScale);
+  Step(GetParam().seconds);
+  ExpectOffset(picture.offset, 0.1f * GetParam().seconds * GetParam().timeScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, AutoScrollTest,
+                         ::testing::Values(DriftCase{1, 1}, DriftCase{1, 2.5f}, DriftCase{0.5f, 2},
+                                           DriftCase{0, 1}));
+
+}  // namespace
+}  // namespace level_small
