@@ -58,6 +58,8 @@ void WaitUntil(uint64_t deadline) {
 Program::Program(Options options) : options_(std::move(options)) {}
 
 Program::~Program() {
+  // The demo's systems go first; the scene must not call them while it is torn down.
+  for (auto& system : sceneSystems_) scene_->RemoveSystem(*system);
   sceneSystems_.clear();
   scene_.reset();
   // Before the window: SDL's audio must close while SDL still runs.

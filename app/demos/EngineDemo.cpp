@@ -27,6 +27,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheets.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
 
 namespace app {
 
@@ -58,6 +64,8 @@ const Color kRainColors[] = {Color::FromBytes(240, 90, 60), Color::FromBytes(250
                              Color::FromBytes(90, 170, 240), Color::FromBytes(200, 110, 220)};
 const Color kSensorDim = Color::FromBytes(80, 220, 255, 80);
 const Color kSensorLit = Color::FromBytes(255, 240, 90, 220);
+const Color kButtonColors[] = {Color::White(), Color::FromBytes(255, 220, 120),
+                               Color::FromBytes(150, 230, 160), Color::FromBytes(150, 200, 255)};
 // Concave: two valleys for the falling bodies, a flat stretch for the hero on the left.
 const std::vector<Vec2> kGroundOutline = {
     {-5.6f, -3.1f}, {5.6f, -3.1f}, {5.6f, kGroundTop},  {3.4f, kGroundTop}, {2.6f, -2.5f},
@@ -330,6 +338,51 @@ void AddSensors(engine::Scene& scene, const DemoArt& art, engine::PhysicsWorld& 
   sweeper.AddComponent<Sweeper>();
 }
 
+GameObject& AddUiElement(engine::Scene& scene, const char* name, GameObject& parent) {
+  GameObject& object = scene.CreateObject(name, &parent.transform());
+  object.AddComponent<engine::UiRect>();
+  return object;
+}
+
+// A button in the bottom-right corner that counts its clicks on its label and in its colour.
+void AddButton(engine::Scene& scene) {
+  GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.SetLayer(engine::Layers::kUI);
+  canvas.AddComponent<engine::Canvas>();
+
+  GameObject& button = AddUiElement(scene, "Button", canvas);
+  auto& rect = *button.GetComponent<engine::UiRect>();
+  rect.SetAnchor({1, 0});
+  rect.pivot = {1, 0};
+  rect.anchoredPosition = {-24, 24};
+  rect.sizeDelta = {300, 76};
+  auto& image = button.AddComponent<engine::UiImage>();
+  const engine::SpriteSheet* ui = engine::SpriteSheets::Load("UI/ui");
+  if (const engine::Sprite* panel = ui ? ui->FindSprite("panel") : nullptr) {
+    image.sprite = panel;
+    image.sliced = true;
+    image.borders = {24, 24, 24, 24};
+  } else {
+    image.color = Color::FromBytes(240, 240, 240);
+  }
+
+  GameObject& label = AddUiElement(scene, "Label", button);
+  label.GetComponent<engine::UiRect>()->Stretch(8);
+  auto& text = label.AddComponent<engine::UiText>();
+  text.text = "点我 Click me";
+  text.fontSize = 26;
+  text.alignment = engine::TextAnchor::MiddleCenter;
+  text.color = Color::FromBytes(40, 40, 60);
+
+  auto clicks = std::make_shared<int>(0);
+  button.AddComponent<engine::UiButton>().onClick.AddListener([clicks, &text, &image] {
+    ++*clicks;
+    text.text = "点了 " + std::to_string(*clicks) + " 次 Clicked " + std::to_string(*clicks);
+    image.color = kButtonColors[static_cast<size_t>(*clicks) % std::size(kButtonColors)];
+    engine::Log::Info("Button clicked (" + std::to_string(*clicks) + ")");
+  });
+}
+
 }  // namespace
 
 void BuildEngineDemo(DemoContext& context) {
@@ -338,6 +391,10 @@ void BuildEngineDemo(DemoContext& context) {
   auto physics = std::make_unique<engine::PhysicsWorld>(scene);
   engine::PhysicsWorld& world = *physics;
   context.systems.push_back(std::move(physics));
+  // After the input system (the program adds it first): pointers reach the buttons.
+  auto ui = std::make_unique<engine::UiSystem>(scene, &context.render);
+  scene.AddSystem(*ui);
+  context.systems.push_back(std::move(ui));
   engine::SortingLayers::SetOrder({"Background", "Default", "Front"});
 
   auto& art = MakeObject(scene, "Demo art", {}).AddComponent<DemoArt>();
@@ -352,6 +409,7 @@ void BuildEngineDemo(DemoContext& context) {
   AddFountain(scene);
   AddSensors(scene, art, world);
   MakeObject(scene, "Rain", {}).AddComponent<BodyRain>(art);
+  AddButton(scene);
 }
 
 }  // namespace app

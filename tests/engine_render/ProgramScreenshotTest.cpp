@@ -89,6 +89,23 @@ TEST_F(ProgramScreenshot, AFrameBeyondTheRunIsReportedAndTheLastStateSaved) {
   EXPECT_TRUE(fs::exists(folder / "late.png"));
 }
 
+TEST_F(ProgramScreenshot, AReplayedClickReachesTheDemoButton) {
+  // The button sits in the bottom-right corner: 300x76 reference pixels, 24 from the edges.
+  std::ofstream(folder / "click.rec") << "pepperloft-input 1\nseed 1\n1 dt=0.016666668\n"
+                                         "10 ptr=down:1:1106:658\n12 ptr=up:1:1106:658\n"
+                                         "20 ptr=down:1:100:100\n21 ptr=up:1:100:100\n"
+                                         "end 30\n";
+  app::Options options;
+  options.headless = true;
+  options.demo = "engine";
+  options.dataDir = (folder / "data").string();
+  options.replayFile = (folder / "click.rec").string();
+  ASSERT_EQ(app::Program(options).Run(), 0);
+  EXPECT_TRUE(engine::Log::Contains("Button clicked (1)"));
+  // The second tap missed the button.
+  EXPECT_FALSE(engine::Log::Contains("Button clicked (2)"));
+}
+
 TEST_F(ProgramScreenshot, AnUnknownDemoFails) {
   EXPECT_EQ(Run("none.png", 5, 0, "nosuchdemo"), 1);
   EXPECT_TRUE(engine::Log::Contains("nosuchdemo"));
