@@ -18,7 +18,8 @@ struct TextStyle {
   Color color = Color::White();
   /// Placement inside the box given to DrawText; also aligns the lines.
   TextAnchor alignment = TextAnchor::UpperLeft;
-  /// Lines longer than this many pixels wrap at spaces (or between CJK characters); 0 = no wrap.
+  /// Lines longer than this many pixels wrap at spaces; a word or a run of CJK characters
+  /// longer than the width breaks between characters. 0 = no wrap (only at '\n').
   float wrapWidth = 0;
 };
 
