@@ -23,8 +23,8 @@ float Canvas::ScaleFactor(Vec2 screenSize) const {
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-std::vector<Canvas*> Canvas::RootCanvases(const Scene& scene) {
-  std::vector<Canvas*> roots;
+void Canvas::RootCanvases(const Scene& scene, std::vector<Canvas*>& roots) {
+  roots.clear();
   for (Canvas* canvas : enabled_) {
     if (&canvas->scene() != &scene) continue;
     const Transform* parent = canvas->transform().parent();
@@ -33,7 +33,6 @@ std::vector<Canvas*> Canvas::RootCanvases(const Scene& scene) {
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder < b->sortingOrder;
   });
-  return roots;
 }
 
 void Canvas::OnEnable() {

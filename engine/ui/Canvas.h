@@ -33,8 +33,9 @@ class Canvas : public Component {
   /// The canvas's size in canvas units on that screen.
   Vec2 SizeOn(Vec2 screenSize) const { return screenSize / ScaleFactor(screenSize); }
 
-  /// The enabled canvases of `scene` that are not inside another canvas, in drawing order.
-  static std::vector<Canvas*> RootCanvases(const Scene& scene);
+  /// Fills `roots` with the enabled canvases of `scene` that are not inside another canvas, in
+  /// drawing order (reusing its storage, so a steady frame allocates nothing).
+  static void RootCanvases(const Scene& scene, std::vector<Canvas*>& roots);
 
   void OnEnable() override;
   void OnDisable() override;

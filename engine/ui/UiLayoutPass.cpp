@@ -28,7 +28,8 @@ bool UiElement::CatchesPointerAt(Vec2 point) const {
 void UiLayoutPass::Build(const Scene& scene, Vec2 screenSize) {
   elements_.clear();
   screenSize_ = screenSize;
-  for (Canvas* canvas : Canvas::RootCanvases(scene)) {
+  Canvas::RootCanvases(scene, canvases_);
+  for (Canvas* canvas : canvases_) {
     canvasScale_ = canvas->ScaleFactor(screenSize);
     Context root;
     root.box = {{0, 0}, canvas->SizeOn(screenSize)};

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Canvas;
 class GameObject;
 class Scene;
 
@@ -45,6 +46,7 @@ class UiLayoutPass {
   ScreenRect ToScreen(const UiBox& canvasBox) const;
 
   std::vector<UiElement> elements_;
+  std::vector<Canvas*> canvases_;
   Vec2 screenSize_{};
   float canvasScale_ = 1;
 };
