@@ -13,12 +13,12 @@ namespace engine {
 namespace {
 
 using testing::AudioTestRoot;
-using testing::WavSpec;
+using testing::WavLayout;
 using testing::WriteWav;
 
 struct WavCase {
   const char* what;
-  WavSpec spec;
+  WavLayout layout;
   double seconds;
 };
 
@@ -38,11 +38,11 @@ TEST(AudioFileInfo, WavLengthFromItsHeader) {
   };
   for (const WavCase& c : cases) {
     std::string path = root.Path("case.wav");
-    WriteWav(path, c.spec);
+    WriteWav(path, c.layout);
     std::optional<AudioFileInfo> info = AudioFileInfo::Read(path);
     ASSERT_TRUE(info.has_value()) << c.what;
-    EXPECT_EQ(info->channels, c.spec.channels) << c.what;
-    EXPECT_EQ(info->sampleRate, c.spec.sampleRate) << c.what;
+    EXPECT_EQ(info->channels, c.layout.channels) << c.what;
+    EXPECT_EQ(info->sampleRate, c.layout.sampleRate) << c.what;
     EXPECT_DOUBLE_EQ(info->duration(), c.seconds) << c.what;
   }
 }

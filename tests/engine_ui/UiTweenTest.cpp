@@ -43,7 +43,7 @@ TEST(UiTween, StartValueIsReadAfterTheDelay) {
   UiTween2::MoveAnchored(rect, {100, 0}, 1).SetDelay(0.5f);
   RunFor(scene, 0.25f);
   rect.anchoredPosition = {60, 0};  // moved by someone else before the tween starts
-  RunFor(scene, 0.75f);                // 0.5 s into the tween
+  RunFor(scene, 0.75f);             // 0.5 s into the tween
   EXPECT_NEAR(rect.anchoredPosition.x, 80, 0.5f);
 }
 
