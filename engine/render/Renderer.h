@@ -14,7 +14,8 @@ class RenderBackend;
 
 /// The base of everything drawn in the world (sprites, texts, backgrounds, particles). Draw
 /// order: sorting layer, then sorting order, then depth (larger world z is farther and drawn
-/// first), then creation order. Only enabled renderers on active objects are drawn.
+/// first), then creation order. Only enabled renderers on active objects are drawn; the list
+/// of them is kept by OnEnable/OnDisable, which subclasses therefore cannot override.
 class Renderer : public Component {
  public:
   Renderer();

@@ -22,6 +22,10 @@ bool Window::Open(const Settings& settings) {
     return false;
   }
   videoStarted_ = true;
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy") {
+    Log::Warning("Video driver '" + driver + "': the window is shown nowhere (no display?).");
+  }
   // Pixel art: scale textures with the nearest texel, never blur them.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -44,7 +48,7 @@ bool Window::Open(const Settings& settings) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
-  Log::Info(std::string("Window renderer: ") + info.name +
+  Log::Info("Window on " + driver + ", renderer " + info.name +
             ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " (vsync)" : " (no vsync)"));
   if (settings.fullscreen) SetFullscreen(true);
   return true;
