@@ -23,14 +23,14 @@ endfunction()
 # One GoogleTest binary; each TEST becomes a ctest case. Tests run with the built resources.
 function(pepperloft_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/HeadlessEnvironment.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     PEPPERLOFT_ASSET_DIR="${PEPPERLOFT_ASSET_DIR}"
     PEPPERLOFT_FIXTURE_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     PEPPERLOFT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   pepperloft_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # pepperloft_game_sources(a.cpp b.cpp ...): adds a folder's sources to the game library.
