@@ -31,7 +31,7 @@ void Finish::OnDestroy() {
 }
 
 void Finish::SetFlagMoveDown(float yPosition) {
-  if (!Flag) return;
+  if (!Flag || !FinishTransform) return;
   Flag->SetPosition({Flag->position().x, yPosition, 0});
   float poleY = FinishTransform->position().y;
   engine::Tween2::MoveY(*Flag, poleY + kFlagRestHeight, (yPosition - poleY) * kSecondsPerUnit);

@@ -9,6 +9,9 @@ class Transform;
 
 /// The finish pole (one per scene; the level builders move and activate it). Its flag starts
 /// at the top each time the pole is activated and is lowered by the hero's finish sequence.
+/// It registers and records the flag's top position in Awake, i.e. when the pole is first
+/// active: a scene that keeps the pole hidden sets `Flag`, activates the pole once, then
+/// deactivates it.
 class Finish : public engine::Component {
  public:
   static inline Finish* Instance = nullptr;

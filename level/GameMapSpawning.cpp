@@ -62,6 +62,8 @@ void GameMap::CreateScoreText(Vec2 position, const std::string& score) {
   if (auto* floating = text->GetComponent<::ScoreText>()) floating->Init(score);
 }
 
+// The items appear in place for now; their own start (rising out of the block) comes with the
+// item behaviours.
 void GameMap::CreateMushroom(Vec2 position) {
   if (!SpawnOnMap(Mushroom, {position, 0})) return;
   if (SoundController* sound = SoundController::Instance) sound->PlayerSound(sound->MushroomAppear);

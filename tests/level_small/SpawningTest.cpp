@@ -103,6 +103,8 @@ TEST_F(SpawningTest, ScoreTextFromThePoolRisesFromItsNewPlace) {
   map->CreateScoreText({1, 1}, "100");
   GameObject* first = ChildNamed(*map->GameMapTransform, "ScoreText");
   ASSERT_NE(first, nullptr);
+  // Recycled mid-rise, as a level rebuild does.
+  Step(0.1f);
   pool.Recycle(*first);
   map->CreateScoreText({6, -3}, "200");
   GameObject* second = ChildNamed(*map->GameMapTransform, "ScoreText");
