@@ -1,0 +1,82 @@
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "game/ManagerController.h"
+#include "level/GameMap.h"
+#include "player/PlayerController.h"
+#include "tests/level_small/SmallSceneTest.h"
+#include "ui/SoundController.h"
+
+// Counts every heap allocation of this test binary.
+static std::atomic<long> allocations{0};
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace level_small {
+namespace {
+
+using engine::GameObject;
+
+class SpawnAllocationTest : public SmallSceneTest {
+ protected:
+  SpawnAllocationTest() {
+    GameObject& heroObject = scene.CreateObject("Player");
+    hero = &heroObject.AddComponent<PlayerController>();
+    auto& hub = scene.CreateObject("ManagerController").AddComponent<ManagerController>();
+    hub.SetEnabled(false);
+    hub.PlayerController = hero;
+    GameObject& mapObject = scene.CreateObject("GameMap");
+    map = &mapObject.AddComponent<GameMap>();
+    map->GameMapTransform = &mapObject.transform();
+    sound = &scene.CreateObject("SoundController").AddComponent<SoundController>();
+    sound->MushroomAppear = Clip("MushroomAppear", 0.2);
+  }
+
+  /// One of every spawn a busy moment of play asks for, the frames until the effects are gone,
+  /// then a level rebuild's clean-up.
+  void BusyMoment() {
+    map->CreateHitGroundEffect({1, 0});
+    map->CreateHitCoinEffect({2, 1});
+    map->CreateCoinEffectFollowPlayer({0, 0}, hero->transform());
+    map->CreateCoinBonus({3, 1});
+    map->CreateScoreText({3, 1.5f}, "200");
+    map->CreateMushroom({4, 1});
+    map->CreateBrickBreakEffect({5, 1});
+    map->CreateHitMushroomEffect();
+    map->CreatePlayerBulletKillMonsterEffect({6, 0});
+    Step(1.5f);
+    // The mushroom stays until the level is rebuilt, which recycles what is left on the map.
+    while (map->GameMapTransform->childCount() > 0) {
+      pool.Recycle(map->GameMapTransform->GetChild(0)->gameObject());
+    }
+  }
+
+  PlayerController* hero = nullptr;
+  GameMap* map = nullptr;
+  SoundController* sound = nullptr;
+};
+
+TEST_F(SpawnAllocationTest, WarmPoolsSpawnAndRemoveEffectsWithoutAllocating) {
+  BusyMoment();
+  BusyMoment();
+  long before = allocations.load();
+  BusyMoment();
+  EXPECT_EQ(allocations.load() - before, 0);
+  // The effects did come and go (they are back in their pools).
+  EXPECT_EQ(pool.spawnedCount("BrickBreakEffect"), 0u);
+  EXPECT_GE(pool.parkedCount("BrickBreakEffect"), 1u);
+}
+
+}  // namespace
+}  // namespace level_small
