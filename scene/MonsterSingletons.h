@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+/// Builds the monster objects that live in the scene rather than in the pools: the flying
+/// spawner (`Monster9`, on its camera-following carrier) and the classic boss (`BossScripts`).
+/// Both register themselves and start hidden; the level builder puts them into play.
+void BuildMonsterSingletons(engine::Scene& scene);
