@@ -204,9 +204,11 @@ void RegisterTutorialZone() {
 }
 
 /// A placeholder item: its picture (a sheet sprite, or a clip when `clip` is set) and a
-/// trigger the size of a tile, until the item's own behaviour arrives.
+/// trigger the size of a tile, until the item's own behaviour arrives. A real template
+/// registered earlier under the same name is kept.
 void RegisterItemPlaceholder(const char* name, const char* tag, const char* sheet, int sprite,
                              const char* clip = nullptr) {
+  if (Templates::Has(name)) return;
   Templates::Register(name, [=](Scene& scene) -> GameObject& {
     GameObject& item = NewTemplateObject(scene, name);
     if (tag) item.SetTag(tag);
@@ -233,6 +235,7 @@ void RegisterItemPlaceholders() {
   RegisterItemPlaceholder("MushroomLive", "Mushroom", "Sprites/items", 1);
   RegisterItemPlaceholder("FireItem", "Mushroom", "Sprites/items", 0, "Fire");
   RegisterItemPlaceholder("Star", "Star", "Sprites/items", 0, "Star");
+  if (Templates::Has("CoinBonus")) return;
   // Not tagged "Coin": the block has already paid for it, the hero must not collect it again.
   Templates::Register("CoinBonus", [](Scene& scene) -> GameObject& {
     GameObject& coin = NewTemplateObject(scene, "CoinBonus");

@@ -45,6 +45,22 @@ INSTANTIATE_TEST_SUITE_P(Effects, EffectTemplateTest,
                                            "HitMushroomEffect", "PlayerBulletKillMonsterEffect",
                                            "CoinBonus"));
 
+TEST_F(SmallSceneTest, ItemPlaceholdersGiveWayToRealItemTemplates) {
+  for (const char* name : {"CoinBonus", "Mushroom", "MushroomLive", "FireItem", "Star"}) {
+    SCOPED_TRACE(name);
+    engine::Templates::Clear();
+    engine::Templates::Register(name, [](Scene& s) -> GameObject& {
+      GameObject& real = s.CreateObject("Real", nullptr, false);
+      real.SetTag("RealItem");
+      return real;
+    });
+    RegisterEffectTemplates();
+    GameObject* item = engine::Templates::Instantiate(scene, name);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->tag(), "RealItem");
+  }
+}
+
 /// An effect that keeps AutoRemove's own delay.
 class AutoRemoveTest : public SmallSceneTest {
  protected:
