@@ -10,10 +10,11 @@
 namespace engine {
 
 namespace {
-// Every live texture, so a back end going away can free its uploads of all of them.
+// Every live texture, so a back end going away can free its uploads of all of them. Never
+// destroyed: textures held by static caches are freed at exit, after ordinary statics.
 std::vector<Texture*>& LiveTextures() {
-  static std::vector<Texture*> live;
-  return live;
+  static auto* live = new std::vector<Texture*>;
+  return *live;
 }
 bool slotTaken[Texture::kMaxUploadSlots] = {};
 
