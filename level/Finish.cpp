@@ -17,10 +17,17 @@ Finish::Finish() {
 void Finish::Awake() {
   Instance = this;
   FinishTransform = &transform();
-  if (Flag) _normalLocalPositionOfFlag = Flag->localPosition();
+  RecordFlagTop();
+}
+
+void Finish::RecordFlagTop() {
+  if (flagTopRecorded_ || !Flag) return;
+  _normalLocalPositionOfFlag = Flag->localPosition();
+  flagTopRecorded_ = true;
 }
 
 void Finish::OnEnable() {
+  RecordFlagTop();
   if (!Flag) return;
   engine::Tween2::Kill(Flag);
   Flag->SetLocalPosition(_normalLocalPositionOfFlag);

@@ -9,9 +9,9 @@ class Transform;
 
 /// The finish pole (one per scene; the level builders move and activate it). Its flag starts
 /// at the top each time the pole is activated and is lowered by the hero's finish sequence.
-/// It registers and records the flag's top position in Awake, i.e. when the pole is first
-/// active: a scene that keeps the pole hidden sets `Flag`, activates the pole once, then
-/// deactivates it.
+/// It registers in Awake, when the pole is first active. The flag's top position is recorded
+/// there too, or, when the scene sets `Flag` only after adding the component, at the next
+/// activation.
 class Finish : public engine::Component {
  public:
   static inline Finish* Instance = nullptr;
@@ -32,4 +32,9 @@ class Finish : public engine::Component {
   /// Puts the flag at height `yPosition` (world units, the hero's y) and slides it down to 0.8
   /// above the pole's origin at 4 world units per second.
   void SetFlagMoveDown(float yPosition);
+
+ private:
+  void RecordFlagTop();
+
+  bool flagTopRecorded_ = false;
 };

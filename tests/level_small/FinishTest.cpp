@@ -77,6 +77,24 @@ TEST_F(FinishTest, PlacingThePoleAgainPutsTheFlagBackOnTopEvenMidSlide) {
   EXPECT_EQ(flag->localPosition(), kFlagTop);
 }
 
+TEST_F(SmallSceneTest, AFlagWiredAfterThePoleAwokeStillReturnsToTheTop) {
+  // The other way a scene may wire the pole: created active, the flag set afterwards, hidden
+  // until a level places it.
+  GameObject& pole = scene.CreateObject("Finish");
+  GameObject& flagObject = scene.CreateObject("Flag", &pole.transform());
+  flagObject.transform().SetLocalPosition(kFlagTop);
+  auto& finish = pole.AddComponent<Finish>();
+  finish.Flag = &flagObject.transform();
+  pole.SetActive(false);
+  pole.transform().SetPosition({20, 0, 0});
+  pole.SetActive(true);
+  finish.SetFlagMoveDown(4);
+  Step(1.0f);
+  pole.SetActive(false);
+  pole.SetActive(true);
+  EXPECT_EQ(flagObject.transform().localPosition(), kFlagTop);
+}
+
 TEST_F(FinishTest, ForgetsItselfWhenDestroyed) {
   scene.DestroyImmediate(*pole);
   EXPECT_EQ(Finish::Instance, nullptr);
