@@ -150,6 +150,8 @@ void Program::RunHeadless() {
     std::optional<float> frameTime = input_->NextFrameTime(kHeadlessFrameTime);
     if (!frameTime) break;  // a replay has fed all its frames
     RunFrame(*frameTime, frame);
+    // Without a frame budget, a headless run was only for the screenshot.
+    if (options_.frames == 0 && screenshotSaved_) break;
   }
 }
 
