@@ -6,6 +6,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "game/PrefKeys.h"
+#include "scene/SoundScene.h"
 #include "tests/level_small/SmallSceneTest.h"
 #include "ui/SoundController.h"
 
@@ -105,6 +106,25 @@ INSTANTIATE_TEST_SUITE_P(
         GestureCase{"PausedWindowStillExpires", 0, 3, 2, Join(Quick(N - 1), Quick(1, 1.2f)), 0, 0,
                     3, 2}),
     [](const ::testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SmallSceneTest, TheSoundSceneFillsEverySlotAndStartsTheMusic) {
+  GameObject& object = BuildSoundController(scene);
+  auto* built = object.GetComponent<SoundController>();
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(SoundController::Instance, built);
+  for (const auto* slot :
+       {&built->MushroomAppear, &built->BrickBreak, &built->Click, &built->MonsterDie1,
+        &built->MonsterDie2, &built->HitCoin, &built->HitMushroom, &built->Fire, &built->Jump}) {
+    ASSERT_NE(*slot, nullptr);
+    EXPECT_GT((*slot)->length(), 0.0);
+  }
+  EXPECT_NE(built->Jump, built->Fire);
+  ASSERT_NE(built->BackgroundSource, nullptr);
+  EXPECT_TRUE(built->BackgroundSource->loop());
+  EXPECT_TRUE(built->BackgroundSource->isPlaying());
+  EXPECT_EQ(built->BackgroundSource->clip()->name(), "Music/overworld");
+  EXPECT_TRUE(built->Sources.empty());
+}
 
 TEST_F(SoundControllerTest, TheButtonPausesAndResumesTheMusic) {
   sound->ButtonSoundClick();
