@@ -16,10 +16,9 @@ struct AnimationClip {
   /// Starts over after the last frame; otherwise holds it and ends.
   bool loop = true;
 
-  /// Seconds for one pass over the frames (0 when there is nothing to play).
-  float duration() const {
-    return fps > 0 && !frames.empty() ? static_cast<float>(frames.size()) / fps : 0;
-  }
+  /// Seconds for one pass over the frames (0 when there is nothing to play). In double: frame
+  /// times summed in float must not fall short of the end.
+  double duration() const { return fps > 0 ? static_cast<double>(frames.size()) / fps : 0; }
 };
 
 }  // namespace engine

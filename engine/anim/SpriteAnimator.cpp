@@ -10,11 +10,6 @@
 namespace engine {
 
 namespace {
-// In double: frame boundaries summed from float frame times must not fall short of the end.
-double ClipSeconds(const AnimationClip& clip) {
-  return clip.fps > 0 ? static_cast<double>(clip.frames.size()) / clip.fps : 0;
-}
-
 std::vector<SpriteAnimator*>& EnabledList() {
   static std::vector<SpriteAnimator*> list;
   return list;
@@ -72,7 +67,7 @@ bool SpriteAnimator::Play(std::string_view name, std::optional<bool> loop, bool 
 void SpriteAnimator::Advance(float dt) {
   if (!playing_ || clip_ < 0) return;
   const AnimationClip& clip = clips_[static_cast<size_t>(clip_)];
-  double duration = ClipSeconds(clip);
+  double duration = clip.duration();
   if (duration <= 0) return;
   time_ += static_cast<double>(dt) * std::max(speed, 0.0f);
   if (time_ < duration) {
@@ -104,7 +99,7 @@ std::string_view SpriteAnimator::currentClip() const {
 
 float SpriteAnimator::normalizedTime() const {
   if (clip_ < 0) return 0;
-  double duration = ClipSeconds(clips_[static_cast<size_t>(clip_)]);
+  double duration = clips_[static_cast<size_t>(clip_)].duration();
   return duration > 0 ? static_cast<float>(time_ / duration) : 0;
 }
 
