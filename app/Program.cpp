@@ -22,6 +22,9 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/Prefs.h"
+#include "game/ManagerController.h"
+#include "level/GameMap.h"
+#include "scene/GameScene.h"
 
 #ifndef PEPPERLOFT_ASSET_DIR
 #define PEPPERLOFT_ASSET_DIR "assets"
@@ -61,6 +64,7 @@ Program::~Program() {
   // The demo's systems go first; the scene must not call them while it is torn down.
   for (auto& system : sceneSystems_) scene_->RemoveSystem(*system);
   sceneSystems_.clear();
+  game_.reset();
   scene_.reset();
   // Before the window: SDL's audio must close while SDL still runs.
   engine::Audio::Shutdown();
@@ -122,16 +126,26 @@ bool Program::SetupDisplay() {
 bool Program::BuildScene() {
   scene_ = std::make_unique<engine::Scene>();
   scene_->AddSystem(input_->system());
-  animation_ = std::make_unique<engine::AnimationSystem>(*scene_);
-  scene_->AddSystem(*animation_);
   render_ = std::make_unique<engine::RenderSystem>(*scene_, backend_.get());
   scene_->AddSystem(*render_);
-  if (options_.demo.empty()) return true;
+  if (options_.demo.empty()) return BuildGame();
+  animation_ = std::make_unique<engine::AnimationSystem>(*scene_);
+  scene_->AddSystem(*animation_);
   DemoContext context{*scene_, *render_, sceneSystems_};
   if (!BuildDemo(options_.demo, context)) {
     engine::Log::Error("No demo named '" + options_.demo + "' (there are: " + DemoNames() + ").");
     return false;
   }
+  return true;
+}
+
+bool Program::BuildGame() {
+  game_ = std::make_unique<GameScene>(*scene_, render_.get());
+  if (!options_.level.empty()) return game_->StartLevel(options_.level);
+  // No menus yet: the game goes on where the saved Classic progress stands.
+  game_->hub().LoadInfor();
+  game_->map().Mode = 1;
+  game_->map().Play();
   return true;
 }
 

@@ -18,6 +18,8 @@ class RenderSystem;
 class AnimationSystem;
 }  // namespace engine
 
+class GameScene;
+
 namespace app {
 
 /// One run of the game: sets up the data folder, store, randomness, input and resources, the
@@ -37,6 +39,8 @@ class Program {
   /// The window and its renderer, or the headless back end; the screenshot renderer.
   bool SetupDisplay();
   bool BuildScene();
+  /// The game: the level `--level` names, or the saved Classic progress.
+  bool BuildGame();
   void RunHeadless();
   void RunWindowed();
   /// Runs frame number `frame` (1-based) of `seconds` real time, capturing it when asked.
@@ -63,6 +67,7 @@ class Program {
   /// Systems a demo scene brings (physics, user interface); they go before the scene.
   std::vector<std::unique_ptr<engine::SceneSystem>> sceneSystems_;
   std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<GameScene> game_;
 };
 
 }  // namespace app

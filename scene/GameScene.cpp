@@ -17,6 +17,7 @@
 #include "engine/render/SpriteSheets.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ManagerController.h"
 #include "level/Finish.h"
 #include "level/GameMap.h"
@@ -55,11 +56,14 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 }  // namespace
 
-GameScene::GameScene(engine::Scene& scene) : scene_(scene) {
+GameScene::GameScene(engine::Scene& scene, engine::RenderSystem* render) : scene_(scene) {
   physics_ = std::make_unique<engine::PhysicsWorld>(scene_);
   tweens_ = std::make_unique<engine::TweenEngine>(scene_);
   animation_ = std::make_unique<engine::AnimationSystem>(scene_);
   scene_.AddSystem(*animation_);
+  // After the program's input system: buttons see this frame's pointers.
+  ui_ = std::make_unique<engine::UiSystem>(scene_, render);
+  scene_.AddSystem(*ui_);
 
   RegisterLevelTemplates();
   RegisterItemTemplates();
@@ -82,7 +86,8 @@ GameScene::GameScene(engine::Scene& scene) : scene_(scene) {
 }
 
 GameScene::~GameScene() {
-  if (animation_) scene_.RemoveSystem(*animation_);
+  scene_.RemoveSystem(*ui_);
+  scene_.RemoveSystem(*animation_);
 }
 
 void GameScene::BuildCamera() {

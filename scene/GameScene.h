@@ -9,7 +9,9 @@ class AnimationSystem;
 class Camera;
 class ObjectPool;
 class PhysicsWorld;
+class RenderSystem;
 class Scene;
+class UiSystem;
 class TweenEngine;
 }  // namespace engine
 
@@ -23,7 +25,8 @@ class PlayerController;
 /// Rendering and input are the program's: it adds their systems to the scene itself.
 class GameScene {
  public:
-  explicit GameScene(engine::Scene& scene);
+  /// `render` draws the on-screen interface over the world; none in headless tests.
+  explicit GameScene(engine::Scene& scene, engine::RenderSystem* render = nullptr);
   GameScene(const GameScene&) = delete;
   GameScene& operator=(const GameScene&) = delete;
   ~GameScene();
@@ -50,6 +53,7 @@ class GameScene {
   std::unique_ptr<engine::PhysicsWorld> physics_;
   std::unique_ptr<engine::TweenEngine> tweens_;
   std::unique_ptr<engine::AnimationSystem> animation_;
+  std::unique_ptr<engine::UiSystem> ui_;
   std::unique_ptr<engine::ObjectPool> pool_;
   engine::Camera* camera_ = nullptr;
   PlayerController* hero_ = nullptr;

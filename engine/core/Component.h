@@ -105,3 +105,6 @@ class Component {
 };
 
 }  // namespace engine
+
+// Component::GetComponent is defined with GameObject; every user of Component gets both.
+#include "engine/core/GameObject.h"

@@ -101,6 +101,7 @@ TEST_F(GameMapBuild, MarkersMoveTheSceneSingletons) {
   EXPECT_TRUE(Monster9::Active);
   EXPECT_TRUE(Monster9::Instance->gameObject().activeSelf());
   EXPECT_TRUE(BossScripts::Instance->gameObject().activeSelf());
+  ASSERT_NE(BossScripts::Instance->TransformMonster, nullptr);
   engine::Vec3 boss = BossScripts::Instance->TransformMonster->position();
   EXPECT_NEAR(boss.x, 0.56f * 15, kEps);
   // The later start in reading order wins.
