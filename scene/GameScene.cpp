@@ -31,6 +31,7 @@
 #include "scene/HeroScene.h"
 #include "scene/ItemTemplates.h"
 #include "scene/LevelTemplates.h"
+#include "scene/MonsterSingletons.h"
 #include "scene/MonsterTemplates.h"
 #include "scene/SceneTuning.h"
 #include "scene/SoundScene.h"
@@ -138,15 +139,7 @@ void GameScene::BuildSingletons() {
   TemplateParts::AddSprite(key, tuning::kItemSortingOrder, "Sprites/items", 10);
   key.AddComponent<GameKey>();
 
-  GameObject& flyer = scene_.CreateObject("Monster9");
-  TemplateParts::AddSprite(flyer, tuning::kMonsterSortingOrder, "Sprites/monster9", 0);
-  flyer.AddComponent<Monster9>();
-
-  GameObject& boss = scene_.CreateObject("Boss");
-  boss.SetTag("Monster");
-  boss.SetLayer(engine::Layers::kMonster);
-  TemplateParts::AddSprite(boss, tuning::kMonsterSortingOrder, "Sprites/boss", 0);
-  boss.AddComponent<BossScripts>();
+  BuildMonsterSingletons(scene_);
 
   GameObject& companion = scene_.CreateObject("TienProtect");
   TemplateParts::AddSprite(companion, tuning::kHeroSortingOrder, "Sprites/platforms", 17);
