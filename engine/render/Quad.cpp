@@ -34,7 +34,12 @@ void MakeRectQuad(SDL_Vertex* out, float x, float y, float w, float h, const UvR
 void ProjectLocalRect(const Affine2& world, float left, float bottom, float right, float top,
                       const CameraView& view, Vec2* corners) {
   const Vec2 local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-  for (int i = 0; i < 4; ++i) corners[i] = view.WorldToScreen(world.Apply(local[i]));
+  // Corners land on whole pixels, so neighbouring tiles share their edges exactly and no seam
+  // of background shows between them.
+  for (int i = 0; i < 4; ++i) {
+    Vec2 p = view.WorldToScreen(world.Apply(local[i]));
+    corners[i] = {std::round(p.x), std::round(p.y)};
+  }
 }
 
 }  // namespace engine
