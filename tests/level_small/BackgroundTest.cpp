@@ -6,7 +6,7 @@
 #include "level/AutoScrollMaterial.h"
 #include "level/BackgroundController.h"
 #include "scene/BackgroundScene.h"
-#include "tests/level_small/SmallSceneTest.h"
+#include "tests/level_small/LevelSmallSceneTest.h"
 
 namespace level_small {
 namespace {
@@ -22,9 +22,9 @@ void ExpectOffset(float actual, float expected) {
 }
 
 /// The game's background under the game's camera, its Start done in a frame of no time.
-class BackgroundTest : public SmallSceneTest {
+class LevelSmallBackgroundTest : public LevelSmallSceneTest {
  protected:
-  BackgroundTest() {
+  LevelSmallBackgroundTest() {
     GameObject& cameraObject = scene.CreateObject("GameCamera");
     camera = &cameraObject.AddComponent<engine::Camera>();
     BuildBackground(scene, *camera);
@@ -59,7 +59,7 @@ class BackgroundTest : public SmallSceneTest {
   BackgroundController* controller = nullptr;
 };
 
-TEST_F(BackgroundTest, StartsWithGroupZeroShownAndThreeLayersPerGroup) {
+TEST_F(LevelSmallBackgroundTest, StartsWithGroupZeroShownAndThreeLayersPerGroup) {
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ(ShownGroups(), (std::vector<bool>{true, false, false, false}));
   ASSERT_EQ(controller->Layers.size(), 4u);
@@ -70,7 +70,7 @@ TEST_F(BackgroundTest, StartsWithGroupZeroShownAndThreeLayersPerGroup) {
   EXPECT_EQ(controller->CamTransform, &camera->transform());
 }
 
-TEST_F(BackgroundTest, ScrollsByCameraTravelWhateverTheNumberOfSteps) {
+TEST_F(LevelSmallBackgroundTest, ScrollsByCameraTravelWhateverTheNumberOfSteps) {
   for (int steps : {1, 10, 37}) {
     SCOPED_TRACE(steps);
     std::vector<float> before = Offsets(0);
@@ -84,7 +84,7 @@ TEST_F(BackgroundTest, ScrollsByCameraTravelWhateverTheNumberOfSteps) {
   }
 }
 
-TEST_F(BackgroundTest, VerticalCameraMovesDoNotScroll) {
+TEST_F(LevelSmallBackgroundTest, VerticalCameraMovesDoNotScroll) {
   std::vector<float> before = Offsets(0);
   engine::Vec3 p = camera->transform().position();
   camera->transform().SetPosition({p.x, p.y + 4, p.z});
@@ -97,23 +97,23 @@ struct SwitchCase {
   std::vector<bool> shown;
 };
 
-class BackgroundSwitchTest : public BackgroundTest,
-                             public ::testing::WithParamInterface<SwitchCase> {};
+class LevelSmallBackgroundSwitchTest : public LevelSmallBackgroundTest,
+                                       public ::testing::WithParamInterface<SwitchCase> {};
 
-TEST_P(BackgroundSwitchTest, ShowsOnlyTheLastGroupAskedFor) {
+TEST_P(LevelSmallBackgroundSwitchTest, ShowsOnlyTheLastGroupAskedFor) {
   for (int index : GetParam().calls) controller->UpdateBackground(index);
   EXPECT_EQ(ShownGroups(), GetParam().shown);
   EXPECT_EQ(controller->layerIndex, GetParam().calls.back());
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, BackgroundSwitchTest,
+INSTANTIATE_TEST_SUITE_P(Calls, LevelSmallBackgroundSwitchTest,
                          ::testing::Values(SwitchCase{{0, 2}, {false, false, true, false}},
                                            SwitchCase{{0, 0}, {true, false, false, false}},
                                            SwitchCase{{2, 2}, {false, false, true, false}},
                                            SwitchCase{{3, 1}, {false, true, false, false}},
                                            SwitchCase{{1, 2, 3, 0}, {true, false, false, false}}));
 
-TEST_F(BackgroundTest, OnlyTheShownGroupScrolls) {
+TEST_F(LevelSmallBackgroundTest, OnlyTheShownGroupScrolls) {
   controller->UpdateBackground(2);
   std::vector<float> hidden = Offsets(0);
   std::vector<float> shown = Offsets(2);
@@ -128,9 +128,10 @@ struct DriftCase {
   float seconds;
 };
 
-class AutoScrollTest : public SmallSceneTest, public ::testing::WithParamInterface<DriftCase> {};
+class LevelSmallAutoScrollTest : public LevelSmallSceneTest,
+                                 public ::testing::WithParamInterface<DriftCase> {};
 
-TEST_P(AutoScrollTest, ScrollsBySpeedTimesGameTime) {
+TEST_P(LevelSmallAutoScrollTest, ScrollsBySpeedTimesGameTime) {
   GameObject& object = scene.CreateObject("Clouds");
   auto& picture = object.AddComponent<ScrollingBackground>();
   auto& drift = object.AddComponent<AutoScrollMaterial>();
@@ -141,7 +142,7 @@ TEST_P(AutoScrollTest, ScrollsBySpeedTimesGameTime) {
   ExpectOffset(picture.offset, 0.1f * GetParam().seconds * GetParam().timeScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Times, AutoScrollTest,
+INSTANTIATE_TEST_SUITE_P(Times, LevelSmallAutoScrollTest,
                          ::testing::Values(DriftCase{1, 1}, DriftCase{1, 2.5f}, DriftCase{0.5f, 2},
                                            DriftCase{0, 1}));
 

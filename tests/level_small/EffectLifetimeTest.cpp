@@ -3,7 +3,7 @@
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/render/ParticleSystem.h"
 #include "level/AutoRemove.h"
-#include "tests/level_small/SmallSceneTest.h"
+#include "tests/level_small/LevelSmallSceneTest.h"
 
 namespace level_small {
 namespace {
@@ -20,10 +20,10 @@ bool ShowsSomething(const GameObject& effect) {
   return animator && animator->isPlaying() && animator->frameIndex() >= 0;
 }
 
-class EffectTemplateTest : public SmallSceneTest,
-                           public ::testing::WithParamInterface<const char*> {};
+class LevelSmallEffectTemplateTest : public LevelSmallSceneTest,
+                                     public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(EffectTemplateTest, ShowsOnEverySpawnAndReturnsToItsPoolByItself) {
+TEST_P(LevelSmallEffectTemplateTest, ShowsOnEverySpawnAndReturnsToItsPoolByItself) {
   const char* name = GetParam();
   for (int spawn = 0; spawn < 2; ++spawn) {
     GameObject* effect = pool.Spawn(name, nullptr, engine::Vec3{1, 1, 0});
@@ -39,13 +39,13 @@ TEST_P(EffectTemplateTest, ShowsOnEverySpawnAndReturnsToItsPoolByItself) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, EffectTemplateTest,
+INSTANTIATE_TEST_SUITE_P(Effects, LevelSmallEffectTemplateTest,
                          ::testing::Values("HitGroundEffect", "HitCoinEffect",
                                            "CoinEffectFollowPlayer", "BrickBreakEffect",
                                            "HitMushroomEffect", "PlayerBulletKillMonsterEffect",
                                            "CoinBonus"));
 
-TEST_F(SmallSceneTest, ItemPlaceholdersGiveWayToRealItemTemplates) {
+TEST_F(LevelSmallSceneTest, ItemPlaceholdersGiveWayToRealItemTemplates) {
   for (const char* name : {"CoinBonus", "Mushroom", "MushroomLive", "FireItem", "Star"}) {
     SCOPED_TRACE(name);
     engine::Templates::Clear();
@@ -62,9 +62,9 @@ TEST_F(SmallSceneTest, ItemPlaceholdersGiveWayToRealItemTemplates) {
 }
 
 /// An effect that keeps AutoRemove's own delay.
-class AutoRemoveTest : public SmallSceneTest {
+class LevelSmallAutoRemoveTest : public LevelSmallSceneTest {
  protected:
-  AutoRemoveTest() {
+  LevelSmallAutoRemoveTest() {
     engine::Templates::Register("Puff", [](Scene& s) -> GameObject& {
       GameObject& puff = s.CreateObject("Puff", nullptr, false);
       puff.AddComponent<AutoRemove>();
@@ -73,7 +73,7 @@ class AutoRemoveTest : public SmallSceneTest {
   }
 };
 
-TEST_F(AutoRemoveTest, ReturnsToItsPoolOneAndAHalfSecondsAfterItWasSpawned) {
+TEST_F(LevelSmallAutoRemoveTest, ReturnsToItsPoolOneAndAHalfSecondsAfterItWasSpawned) {
   GameObject* puff = pool.Spawn("Puff");
   ASSERT_NE(puff, nullptr);
   Step(1.45f);
@@ -83,7 +83,7 @@ TEST_F(AutoRemoveTest, ReturnsToItsPoolOneAndAHalfSecondsAfterItWasSpawned) {
   EXPECT_EQ(pool.parkedCount("Puff"), 1u);
 }
 
-TEST_F(AutoRemoveTest, AnEarlyRecycleDoesNotCutTheNextSpawnShort) {
+TEST_F(LevelSmallAutoRemoveTest, AnEarlyRecycleDoesNotCutTheNextSpawnShort) {
   GameObject* puff = pool.Spawn("Puff");
   Step(1.0f);
   pool.Recycle(*puff);
@@ -95,7 +95,7 @@ TEST_F(AutoRemoveTest, AnEarlyRecycleDoesNotCutTheNextSpawnShort) {
   EXPECT_FALSE(puff->activeSelf());
 }
 
-TEST_F(AutoRemoveTest, TheDelayCountsGameTime) {
+TEST_F(LevelSmallAutoRemoveTest, TheDelayCountsGameTime) {
   GameObject* puff = pool.Spawn("Puff");
   engine::Time::SetTimeScale(0.5f);
   Step(2.0f);

@@ -1,6 +1,6 @@
 #include "engine/core/Transform.h"
 #include "level/Finish.h"
-#include "tests/level_small/SmallSceneTest.h"
+#include "tests/level_small/LevelSmallSceneTest.h"
 
 namespace level_small {
 namespace {
@@ -12,9 +12,9 @@ constexpr engine::Vec3 kFlagTop{-0.3f, 3.2f, 0};
 
 /// The pole as the game scene makes it: created inactive with its flag, then activated once so
 /// that it registers, and left where a level builder would place it.
-class FinishTest : public SmallSceneTest {
+class LevelSmallFinishTest : public LevelSmallSceneTest {
  protected:
-  FinishTest() {
+  LevelSmallFinishTest() {
     pole = &scene.CreateObject("Finish", nullptr, false);
     GameObject& flagObject = scene.CreateObject("Flag", &pole->transform());
     flagObject.transform().SetLocalPosition(kFlagTop);
@@ -29,7 +29,7 @@ class FinishTest : public SmallSceneTest {
   Finish* finish = nullptr;
 };
 
-TEST_F(FinishTest, RegistersItselfAndRemembersTheTopOfThePole) {
+TEST_F(LevelSmallFinishTest, RegistersItselfAndRemembersTheTopOfThePole) {
   EXPECT_EQ(Finish::Instance, finish);
   EXPECT_EQ(finish->FinishTransform, &pole->transform());
   EXPECT_EQ(finish->_normalLocalPositionOfFlag, kFlagTop);
@@ -42,9 +42,10 @@ struct SlideCase {
   float seconds;
 };
 
-class FlagSlideTest : public FinishTest, public ::testing::WithParamInterface<SlideCase> {};
+class LevelSmallFlagSlideTest : public LevelSmallFinishTest,
+                                public ::testing::WithParamInterface<SlideCase> {};
 
-TEST_P(FlagSlideTest, StartsAtTheHerosHeightAndSlidesEvenlyToTheFootOfThePole) {
+TEST_P(LevelSmallFlagSlideTest, StartsAtTheHerosHeightAndSlidesEvenlyToTheFootOfThePole) {
   const SlideCase& c = GetParam();
   pole->transform().SetPosition({12, c.poleY, 0});
   finish->SetFlagMoveDown(c.heroY);
@@ -60,11 +61,11 @@ TEST_P(FlagSlideTest, StartsAtTheHerosHeightAndSlidesEvenlyToTheFootOfThePole) {
   EXPECT_NEAR(flag->position().y, end, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, FlagSlideTest,
+INSTANTIATE_TEST_SUITE_P(Heights, LevelSmallFlagSlideTest,
                          ::testing::Values(SlideCase{1, 5, 1.0f}, SlideCase{0, 2.8f, 0.7f},
                                            SlideCase{-3, 3, 1.5f}));
 
-TEST_F(FinishTest, PlacingThePoleAgainPutsTheFlagBackOnTopEvenMidSlide) {
+TEST_F(LevelSmallFinishTest, PlacingThePoleAgainPutsTheFlagBackOnTopEvenMidSlide) {
   pole->transform().SetPosition({0, 1, 0});
   finish->SetFlagMoveDown(5);
   Step(0.5f);
@@ -77,7 +78,7 @@ TEST_F(FinishTest, PlacingThePoleAgainPutsTheFlagBackOnTopEvenMidSlide) {
   EXPECT_EQ(flag->localPosition(), kFlagTop);
 }
 
-TEST_F(SmallSceneTest, AFlagWiredAfterThePoleAwokeStillReturnsToTheTop) {
+TEST_F(LevelSmallSceneTest, AFlagWiredAfterThePoleAwokeStillReturnsToTheTop) {
   // The other way a scene may wire the pole: created active, the flag set afterwards, hidden
   // until a level places it.
   GameObject& pole = scene.CreateObject("Finish");
@@ -95,7 +96,7 @@ TEST_F(SmallSceneTest, AFlagWiredAfterThePoleAwokeStillReturnsToTheTop) {
   EXPECT_EQ(flagObject.transform().localPosition(), kFlagTop);
 }
 
-TEST_F(FinishTest, ForgetsItselfWhenDestroyed) {
+TEST_F(LevelSmallFinishTest, ForgetsItselfWhenDestroyed) {
   scene.DestroyImmediate(*pole);
   EXPECT_EQ(Finish::Instance, nullptr);
 }

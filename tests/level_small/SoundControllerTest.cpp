@@ -7,7 +7,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/PrefKeys.h"
 #include "scene/SoundScene.h"
-#include "tests/level_small/SmallSceneTest.h"
+#include "tests/level_small/LevelSmallSceneTest.h"
 #include "ui/SoundController.h"
 
 namespace level_small {
@@ -18,9 +18,9 @@ using engine::GameObject;
 using engine::Prefs;
 
 /// The controller with a playing background source, as the sound scene builds it.
-class SoundControllerTest : public SmallSceneTest {
+class LevelSmallSoundControllerTest : public LevelSmallSceneTest {
  protected:
-  SoundControllerTest() {
+  LevelSmallSoundControllerTest() {
     GameObject& object = scene.CreateObject("SoundController");
     sound = &object.AddComponent<SoundController>();
     background = &object.AddComponent<AudioSource>();
@@ -68,10 +68,10 @@ struct GestureCase {
   int expectOpenAll, expectMaxOther, expectMaxTroll;
 };
 
-class SoundGestureTest : public SoundControllerTest,
-                         public ::testing::WithParamInterface<GestureCase> {};
+class LevelSmallSoundGestureTest : public LevelSmallSoundControllerTest,
+                                   public ::testing::WithParamInterface<GestureCase> {};
 
-TEST_P(SoundGestureTest, FlipsUnlockAllOnlyWhenTheCountIsReachedInsideOneWindow) {
+TEST_P(LevelSmallSoundGestureTest, FlipsUnlockAllOnlyWhenTheCountIsReachedInsideOneWindow) {
   const GestureCase& c = GetParam();
   Prefs::SetInt(PrefKeys::kOpenAll, c.openAll);
   Prefs::SetInt(PrefKeys::kMaxOtherPlayed, c.maxOther);
@@ -86,7 +86,7 @@ TEST_P(SoundGestureTest, FlipsUnlockAllOnlyWhenTheCountIsReachedInsideOneWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Presses, SoundGestureTest,
+    Presses, LevelSmallSoundGestureTest,
     ::testing::Values(
         GestureCase{"BelowTheCount", 0, 3, 2, Quick(N - 1), 1, 0, 3, 2},
         GestureCase{"AtTheCount", 0, 3, 2, Quick(N), 1, 1, 80, 5},
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                     3, 2}),
     [](const ::testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
 
-TEST_F(SmallSceneTest, TheSoundSceneFillsEverySlotAndStartsTheMusic) {
+TEST_F(LevelSmallSceneTest, TheSoundSceneFillsEverySlotAndStartsTheMusic) {
   GameObject& object = BuildSoundController(scene);
   auto* built = object.GetComponent<SoundController>();
   ASSERT_NE(built, nullptr);
@@ -126,7 +126,7 @@ TEST_F(SmallSceneTest, TheSoundSceneFillsEverySlotAndStartsTheMusic) {
   EXPECT_TRUE(built->Sources.empty());
 }
 
-TEST_F(SoundControllerTest, TheButtonPausesAndResumesTheMusic) {
+TEST_F(LevelSmallSoundControllerTest, TheButtonPausesAndResumesTheMusic) {
   sound->ButtonSoundClick();
   EXPECT_FALSE(sound->IsSoundOn);
   EXPECT_TRUE(background->isPaused());
@@ -136,7 +136,7 @@ TEST_F(SoundControllerTest, TheButtonPausesAndResumesTheMusic) {
   EXPECT_TRUE(background->isPlaying());
 }
 
-TEST_F(SoundControllerTest, TheButtonImageShowsTheState) {
+TEST_F(LevelSmallSoundControllerTest, TheButtonImageShowsTheState) {
   engine::Sprite on, off;
   GameObject& buttonObject = scene.CreateObject("SoundButton");
   auto& image = buttonObject.AddComponent<engine::UiImage>();
@@ -150,14 +150,14 @@ TEST_F(SoundControllerTest, TheButtonImageShowsTheState) {
   EXPECT_EQ(image.sprite, &on);
 }
 
-TEST_F(SoundControllerTest, WithSoundOffNothingPlaysAndNoSourceIsMade) {
+TEST_F(LevelSmallSoundControllerTest, WithSoundOffNothingPlaysAndNoSourceIsMade) {
   sound->ButtonSoundClick();
   sound->PlayerSound(sound->Jump);
   sound->PlayerSound(sound->Jump);
   EXPECT_TRUE(sound->Sources.empty());
 }
 
-TEST_F(SoundControllerTest, OverlappingEffectsGrowTheSourcesAndReuseTheFirstFreeOne) {
+TEST_F(LevelSmallSoundControllerTest, OverlappingEffectsGrowTheSourcesAndReuseTheFirstFreeOne) {
   // Ten effects of 0.1 s, 0.2 s, ... 1.0 s, all started at once.
   for (int i = 1; i <= 10; ++i) sound->PlayerSound(Clip("Effect" + std::to_string(i), 0.1 * i));
   ASSERT_EQ(sound->Sources.size(), 10u);

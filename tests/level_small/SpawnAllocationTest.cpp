@@ -5,7 +5,7 @@
 #include "game/ManagerController.h"
 #include "level/GameMap.h"
 #include "player/PlayerController.h"
-#include "tests/level_small/SmallSceneTest.h"
+#include "tests/level_small/LevelSmallSceneTest.h"
 #include "ui/SoundController.h"
 
 // Counts every heap allocation of this test binary.
@@ -28,11 +28,13 @@ namespace {
 
 using engine::GameObject;
 
-class SpawnAllocationTest : public SmallSceneTest {
+class LevelSmallSpawnAllocationTest : public LevelSmallSceneTest {
  protected:
-  SpawnAllocationTest() {
+  LevelSmallSpawnAllocationTest() {
     GameObject& heroObject = scene.CreateObject("Player");
     hero = &heroObject.AddComponent<PlayerController>();
+    // The hero stands still: his own movement would spawn effects of its own.
+    hero->SetEnabled(false);
     auto& hub = scene.CreateObject("ManagerController").AddComponent<ManagerController>();
     hub.SetEnabled(false);
     hub.PlayerController = hero;
@@ -67,7 +69,7 @@ class SpawnAllocationTest : public SmallSceneTest {
   SoundController* sound = nullptr;
 };
 
-TEST_F(SpawnAllocationTest, WarmPoolsSpawnAndRemoveEffectsWithoutAllocating) {
+TEST_F(LevelSmallSpawnAllocationTest, WarmPoolsSpawnAndRemoveEffectsWithoutAllocating) {
   BusyMoment();
   BusyMoment();
   long before = allocations.load();

@@ -8,7 +8,7 @@
 #include "game/ManagerController.h"
 #include "level/GameMap.h"
 #include "player/PlayerController.h"
-#include "tests/level_small/SmallSceneTest.h"
+#include "tests/level_small/LevelSmallSceneTest.h"
 #include "ui/SoundController.h"
 
 namespace level_small {
@@ -23,13 +23,15 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
   EXPECT_NEAR(actual.y, expected.y, 1e-4f);
 }
 
-/// The map root, the hub (its own frame work switched off) and the hero, as the game scene
+/// The map root, the hub and the hero (their own frame work switched off), as the game scene
 /// wires them.
-class SpawningTest : public SmallSceneTest {
+class LevelSmallSpawningTest : public LevelSmallSceneTest {
  protected:
-  SpawningTest() {
+  LevelSmallSpawningTest() {
     GameObject& heroObject = scene.CreateObject("Player");
     hero = &heroObject.AddComponent<PlayerController>();
+    // The hero stands still: his own movement would spawn effects of its own.
+    hero->SetEnabled(false);
     GameObject& hubObject = scene.CreateObject("ManagerController");
     auto& hub = hubObject.AddComponent<ManagerController>();
     hub.SetEnabled(false);
@@ -69,9 +71,10 @@ struct ScoreCase {
   std::string score;
 };
 
-class ScoreTextTest : public SpawningTest, public ::testing::WithParamInterface<ScoreCase> {};
+class LevelSmallScoreTextTest : public LevelSmallSpawningTest,
+                                public ::testing::WithParamInterface<ScoreCase> {};
 
-TEST_P(ScoreTextTest, ShowsItsTextOnTheMapRootAndRisesThreeTenthsInOneFifthOfASecond) {
+TEST_P(LevelSmallScoreTextTest, ShowsItsTextOnTheMapRootAndRisesThreeTenthsInOneFifthOfASecond) {
   const ScoreCase& c = GetParam();
   map->CreateScoreText(c.position, c.score);
   GameObject* text = ChildNamed(*map->GameMapTransform, "ScoreText");
@@ -95,11 +98,11 @@ TEST_P(ScoreTextTest, ShowsItsTextOnTheMapRootAndRisesThreeTenthsInOneFifthOfASe
   EXPECT_EQ(pool.spawnedCount("ScoreText"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, ScoreTextTest,
+INSTANTIATE_TEST_SUITE_P(Positions, LevelSmallScoreTextTest,
                          ::testing::Values(ScoreCase{{3, -2}, "100"}, ScoreCase{{0, 0}, "1000"},
                                            ScoreCase{{-1.5f, 4}, "5000"}));
 
-TEST_F(SpawningTest, ScoreTextFromThePoolRisesFromItsNewPlace) {
+TEST_F(LevelSmallSpawningTest, ScoreTextFromThePoolRisesFromItsNewPlace) {
   map->CreateScoreText({1, 1}, "100");
   GameObject* first = ChildNamed(*map->GameMapTransform, "ScoreText");
   ASSERT_NE(first, nullptr);
@@ -114,7 +117,7 @@ TEST_F(SpawningTest, ScoreTextFromThePoolRisesFromItsNewPlace) {
   EXPECT_EQ(second->GetComponent<engine::TextMesh>()->text, "200");
 }
 
-TEST_F(SpawningTest, HitMushroomEffectSitsAboveTheHeroAndFollowsHim) {
+TEST_F(LevelSmallSpawningTest, HitMushroomEffectSitsAboveTheHeroAndFollowsHim) {
   hero->transform().SetPosition({2, 1, 0});
   map->CreateHitMushroomEffect();
   GameObject* effect = ChildNamed(hero->transform(), "HitMushroomEffect");
@@ -127,7 +130,7 @@ TEST_F(SpawningTest, HitMushroomEffectSitsAboveTheHeroAndFollowsHim) {
   ExpectNear(effect->transform().position(), {heroNow.x, heroNow.y + 0.3f, 0});
 }
 
-TEST_F(SpawningTest, CoinEffectFollowPlayerIgnoresItsPositionAndSitsAtTheParentsOrigin) {
+TEST_F(LevelSmallSpawningTest, CoinEffectFollowPlayerIgnoresItsPositionAndSitsAtTheParentsOrigin) {
   GameObject& parent = scene.CreateObject("Carrier");
   parent.transform().SetPosition({4, 4, 0});
   map->CreateCoinEffectFollowPlayer({100, -100}, parent.transform());
@@ -137,7 +140,7 @@ TEST_F(SpawningTest, CoinEffectFollowPlayerIgnoresItsPositionAndSitsAtTheParents
   ExpectNear(effect->transform().position(), {4, 4, 0});
 }
 
-TEST_F(SpawningTest, HitGroundEffectStaysWhereItWasMadeButRidesOnTheHero) {
+TEST_F(LevelSmallSpawningTest, HitGroundEffectStaysWhereItWasMadeButRidesOnTheHero) {
   hero->transform().SetPosition({3, 2, 0});
   map->CreateHitGroundEffect({2.5f, 1.5f});
   GameObject* effect = ChildNamed(hero->transform(), "HitGroundEffect");
@@ -156,9 +159,10 @@ struct MapSpawnCase {
   bool sound;
 };
 
-class MapSpawnTest : public SpawningTest, public ::testing::WithParamInterface<MapSpawnCase> {};
+class LevelSmallMapSpawnTest : public LevelSmallSpawningTest,
+                               public ::testing::WithParamInterface<MapSpawnCase> {};
 
-TEST_P(MapSpawnTest, PutsItsObjectUnderTheMapRootAtThePoint) {
+TEST_P(LevelSmallMapSpawnTest, PutsItsObjectUnderTheMapRootAtThePoint) {
   const MapSpawnCase& c = GetParam();
   c.spawn(*map, {1.5f, -2.5f});
   GameObject* object = ChildNamed(*map->GameMapTransform, c.templateName);
@@ -169,7 +173,7 @@ TEST_P(MapSpawnTest, PutsItsObjectUnderTheMapRootAtThePoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Spawners, MapSpawnTest,
+    Spawners, LevelSmallMapSpawnTest,
     ::testing::Values(
         MapSpawnCase{"HitCoinEffect", [](GameMap& m, Vec2 p) { m.CreateHitCoinEffect(p); }, false},
         MapSpawnCase{"CoinBonus", [](GameMap& m, Vec2 p) { m.CreateCoinBonus(p); }, false},
@@ -185,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.templateName);
     });
 
-TEST_F(SpawningTest, KillEffectTakesTheWorldPointEvenUnderAMovedMapRoot) {
+TEST_F(LevelSmallSpawningTest, KillEffectTakesTheWorldPointEvenUnderAMovedMapRoot) {
   map->GameMapTransform->SetPosition({10, 10, 0});
   map->CreatePlayerBulletKillMonsterEffect({1, 2});
   GameObject* effect = ChildNamed(*map->GameMapTransform, "PlayerBulletKillMonsterEffect");
@@ -193,7 +197,7 @@ TEST_F(SpawningTest, KillEffectTakesTheWorldPointEvenUnderAMovedMapRoot) {
   ExpectNear(effect->transform().position(), {1, 2, 0});
 }
 
-TEST_F(SpawningTest, SpawnersWithoutAHeroPlaceNothingOnHim) {
+TEST_F(LevelSmallSpawningTest, SpawnersWithoutAHeroPlaceNothingOnHim) {
   ManagerController::Instance->PlayerController = nullptr;
   map->CreateHitMushroomEffect();
   map->CreateHitGroundEffect({1, 1});

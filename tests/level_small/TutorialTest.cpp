@@ -5,7 +5,7 @@
 #include "engine/render/TextMesh.h"
 #include "level/TextTutorial.h"
 #include "level/TutorialBox.h"
-#include "tests/level_small/SmallSceneTest.h"
+#include "tests/level_small/LevelSmallSceneTest.h"
 
 namespace level_small {
 namespace {
@@ -22,9 +22,9 @@ std::string Letters(int length, std::initializer_list<int> spaces) {
 }
 
 /// The scene's tutorial text, as the game scene makes it.
-class TutorialTest : public SmallSceneTest {
+class LevelSmallTutorialTest : public LevelSmallSceneTest {
  protected:
-  TutorialTest() {
+  LevelSmallTutorialTest() {
     GameObject& object = scene.CreateObject("TextTutorial");
     view = &object.AddComponent<engine::TextMesh>();
     tutorial = &object.AddComponent<TextTutorial>();
@@ -40,15 +40,16 @@ struct WrapCase {
   std::string shown;
 };
 
-class TutorialWrapTest : public TutorialTest, public ::testing::WithParamInterface<WrapCase> {};
+class LevelSmallTutorialWrapTest : public LevelSmallTutorialTest,
+                                   public ::testing::WithParamInterface<WrapCase> {};
 
-TEST_P(TutorialWrapTest, BreaksAfterTheFirstSpaceTwentyOrMoreCharactersIntoALine) {
+TEST_P(LevelSmallTutorialWrapTest, BreaksAfterTheFirstSpaceTwentyOrMoreCharactersIntoALine) {
   tutorial->Show(GetParam().content, {0, 0});
   EXPECT_EQ(view->text, GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, TutorialWrapTest,
+    Texts, LevelSmallTutorialWrapTest,
     ::testing::Values(
         WrapCase{"SpaceAt25", Letters(30, {25}),
                  Letters(30, {25}).substr(0, 26) + "\n" + Letters(30, {25}).substr(26)},
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(20, 'a') + " \n" + std::string(17, 'b') + " cc \nd"}),
     [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
-TEST_F(TutorialTest, HidesItselfWhenCreatedAndShowsAtTheGivenPoint) {
+TEST_F(LevelSmallTutorialTest, HidesItselfWhenCreatedAndShowsAtTheGivenPoint) {
   EXPECT_FALSE(tutorial->gameObject().activeSelf());
   EXPECT_EQ(TextTutorial::Instance, tutorial);
   tutorial->Show("hello", {3.5f, -1});
@@ -75,9 +76,9 @@ TEST_F(TutorialTest, HidesItselfWhenCreatedAndShowsAtTheGivenPoint) {
 }
 
 /// Tutorial zones from the game's template and a walker with a body that the test moves.
-class TutorialZoneTest : public TutorialTest {
+class LevelSmallTutorialZoneTest : public LevelSmallTutorialTest {
  protected:
-  TutorialZoneTest() {
+  LevelSmallTutorialZoneTest() {
     walker = &scene.CreateObject("Walker");
     walker->transform().SetPosition({-20, 0, 0});
     auto& body = walker->AddComponent<engine::Rigidbody>();
@@ -99,7 +100,7 @@ class TutorialZoneTest : public TutorialTest {
   GameObject* walker = nullptr;
 };
 
-TEST_F(TutorialZoneTest, ShowsTheHintOneUnitAboveTheBottomWhileInsideAndHidesOnLeaving) {
+TEST_F(LevelSmallTutorialZoneTest, ShowsTheHintOneUnitAboveTheBottomWhileInsideAndHidesOnLeaving) {
   Zone({3, 2}, {2, 4}, "Press jump");
   Step(0.05f);
   EXPECT_FALSE(tutorial->gameObject().activeSelf());
@@ -118,7 +119,7 @@ TEST_F(TutorialZoneTest, ShowsTheHintOneUnitAboveTheBottomWhileInsideAndHidesOnL
   EXPECT_FALSE(tutorial->gameObject().activeSelf());
 }
 
-TEST_F(TutorialZoneTest, ASecondZoneTakesTheTextAndLeavingEitherHidesIt) {
+TEST_F(LevelSmallTutorialZoneTest, ASecondZoneTakesTheTextAndLeavingEitherHidesIt) {
   Zone({0, 0}, {2, 2}, "first");
   Zone({1.5f, 0}, {2, 3}, "second");
   WalkTo({-0.5f, 0});

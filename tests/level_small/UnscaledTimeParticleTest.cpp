@@ -1,6 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "level/UnscaledTimeParticle.h"
-#include "tests/level_small/SmallSceneTest.h"
+#include "tests/level_small/LevelSmallSceneTest.h"
 
 namespace level_small {
 namespace {
@@ -33,10 +33,10 @@ struct PauseCase {
   bool advancedByComponent;
 };
 
-class UnscaledTimeParticleTest : public SmallSceneTest,
-                                 public ::testing::WithParamInterface<PauseCase> {};
+class LevelSmallUnscaledTimeParticleTest : public LevelSmallSceneTest,
+                                           public ::testing::WithParamInterface<PauseCase> {};
 
-TEST_P(UnscaledTimeParticleTest, AdvancesInRealTimeOnlyWhileTheGameIsPaused) {
+TEST_P(LevelSmallUnscaledTimeParticleTest, AdvancesInRealTimeOnlyWhileTheGameIsPaused) {
   ParticleSystem& carried = Emitter(scene, "Carried", nullptr);
   ParticleSystem& child = Emitter(scene, "Child", &carried.transform());
   carried.gameObject().AddComponent<UnscaledTimeParticle>();
@@ -59,7 +59,7 @@ TEST_P(UnscaledTimeParticleTest, AdvancesInRealTimeOnlyWhileTheGameIsPaused) {
   EXPECT_NEAR(FirstAge(child) - childBefore, expected, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeScales, UnscaledTimeParticleTest,
+INSTANTIATE_TEST_SUITE_P(TimeScales, LevelSmallUnscaledTimeParticleTest,
                          ::testing::Values(PauseCase{0, true}, PauseCase{0.005f, true},
                                            PauseCase{0.01f, false}, PauseCase{1, false}));
 

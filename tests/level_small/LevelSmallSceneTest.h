@@ -25,15 +25,15 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 /// A headless scene with tweens, physics, the object pool and the effect templates, a
 /// preference store of its own (in memory), frames stepped one by one.
-class SmallSceneTest : public ::testing::Test {
+class LevelSmallSceneTest : public ::testing::Test {
  protected:
-  SmallSceneTest() {
+  LevelSmallSceneTest() {
     engine::Resources::SetRoot(PEPPERLOFT_ASSET_DIR);
     engine::Prefs::Install(&store);
     engine::Templates::Clear();
     RegisterEffectTemplates();
   }
-  ~SmallSceneTest() override {
+  ~LevelSmallSceneTest() override {
     engine::Prefs::Install(nullptr);
     engine::Time::SetTimeScale(1);
   }
