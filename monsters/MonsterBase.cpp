@@ -4,6 +4,7 @@
 
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -117,13 +118,20 @@ void MonsterBase::KillMonsterMode2() {
   PayScore();
   bool facesLeft = _render && _render->flipX;
   if (RigidMonster) {
-    RigidMonster->SetVelocity(facesLeft ? kFlingVelocity
-                                        : engine::Vec2{-kFlingVelocity.x, kFlingVelocity.y});
     RigidMonster->SetFreezeRotation(false);
-    RigidMonster->AddTorque(facesLeft ? -kFlingTorque : kFlingTorque);
+    // The torque of one physics step, given now as its impulse while the body still has its
+    // shape: without the collider it has no inertia to turn.
+    float torque = facesLeft ? -kFlingTorque : kFlingTorque;
+    RigidMonster->AddTorque(torque * engine::Time::fixedDeltaTime(), engine::ForceMode::kImpulse);
   }
   IsLive = false;
   if (_collider) _collider->SetEnabled(false);
+  // Set once the shape is gone, which moves the body's centre and would skew a velocity set
+  // before.
+  if (RigidMonster) {
+    RigidMonster->SetVelocity(facesLeft ? kFlingVelocity
+                                        : engine::Vec2{-kFlingVelocity.x, kFlingVelocity.y});
+  }
   if (SoundController* sound = SoundController::Instance) sound->PlayerSound(sound->MonsterDie2);
 }
 
