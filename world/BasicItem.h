@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Vector.h"
 
-/// The base of every object the item layer places. `InitBox()` runs once the builder has put
-/// the object at its cell: a block records its resting place there. The blocks' strikes and
-/// the items' behaviours come with their own work.
+/// The base of every object the level builders place and initialise: blocks and block-borne
+/// hazards, coins, fire bars.
 class BasicItem : public engine::Component {
  public:
-  virtual void InitBox();
-  /// The local position recorded by InitBox.
-  engine::Vec3 restingPosition{};
+  BasicItem() { SetCallbacks(0); }
+
+  /// Called by the level builder once the object is placed and parented to the level root.
+  /// Does nothing here; blocks record their resting height.
+  virtual void InitBox() {}
 };

@@ -1,7 +1,0 @@
-#include "world/BasicItem.h"
-
-#include "engine/core/Transform.h"
-
-void BasicItem::InitBox() {
-  restingPosition = transform().localPosition();
-}

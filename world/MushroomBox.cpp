@@ -1,0 +1,8 @@
+#include "world/MushroomBox.h"
+
+void MushroomBox::PlayerHitBox() {
+  if (IsActived) return;
+  Spend();
+  ReleasePowerUp();
+  BasicBox::PlayerHitBox();
+}

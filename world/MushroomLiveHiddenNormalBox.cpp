@@ -1,0 +1,8 @@
+#include "world/MushroomLiveHiddenNormalBox.h"
+
+void MushroomLiveHiddenNormalBox::PlayerHitBox() {
+  if (IsActived) return;
+  Reveal();
+  ReleaseExtraLife();
+  BasicBox::PlayerHitBox();
+}
