@@ -23,6 +23,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/Prefs.h"
 #include "game/ManagerController.h"
+#include "game/ReadWriteFile.h"
 #include "level/GameMap.h"
 #include "scene/GameScene.h"
 
@@ -76,6 +77,7 @@ bool Program::Setup() {
       options_.dataDir.empty() ? std::nullopt
                                : std::optional<std::filesystem::path>(options_.dataDir));
   store_ = std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::FileIn(dataFolder));
+  ReadWriteFile::SetFolder(dataFolder);
   engine::Prefs::Install(store_.get());
 
   uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();

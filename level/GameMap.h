@@ -86,6 +86,17 @@ class GameMap : public engine::Component {
   std::string Monster8 = "Monster8";
   std::string LimitMonster = "LimitMonster";
   std::string FireRotate = "FireRotate";
+  // Modern templates.
+  std::string PlatformHorizontal = "PlatformHorizontal";
+  std::string PlatformHorizontalBig = "PlatformHorizontalBig";
+  std::string PlatformHVertical = "PlatformHVertical";
+  std::string PlatformZigzag = "PlatformZigzag";
+  std::string PlatformGravity = "PlatformGravity";
+  std::string Motor = "Motor";
+  std::string OtherMapPipe = "OtherMapPipe";
+  std::string StandDestroyBlock = "StandDestroyBlock";
+  std::string Boss1 = "Boss1";
+  std::string Boss2 = "Boss2";
 
   // --- Level state ----------------------------------------------------------------------
   int Width = 0;

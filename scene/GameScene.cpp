@@ -31,6 +31,7 @@
 #include "scene/HeroScene.h"
 #include "scene/ItemTemplates.h"
 #include "scene/LevelTemplates.h"
+#include "scene/ModernTemplates.h"
 #include "scene/MonsterSingletons.h"
 #include "scene/MonsterTemplates.h"
 #include "scene/SceneTuning.h"
@@ -68,6 +69,7 @@ GameScene::GameScene(engine::Scene& scene, engine::RenderSystem* render) : scene
 
   RegisterLevelTemplates();
   RegisterItemTemplates();
+  RegisterModernTemplates();
   RegisterMonsterTemplates();
   RegisterEffectTemplates();
   pool_ = std::make_unique<engine::ObjectPool>(scene_);

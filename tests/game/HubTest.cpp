@@ -6,6 +6,7 @@
 #include "game/GameConfig.h"
 #include "game/ManagerController.h"
 #include "game/PrefKeys.h"
+#include "game/ReadWriteFile.h"
 #include "player/PlayerController.h"
 #include "tests/support/GameHarness.h"
 #include "ui/GamePage.h"
@@ -169,6 +170,26 @@ TEST(Tunables, FreshStoreDefaultsAndWritesAreSeenAtOnce) {
   EXPECT_FLOAT_EQ(GameConfig::Monster4Speed(), 3);
   EXPECT_EQ(TrollLiveKey(3), "TrollLive3");
   EXPECT_NE(TrollLiveKey(3), TrollLiveKey(4));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReadWriteFileStore, SavesReadsAndRefusesNamesThatLeaveTheFolder) {
+  engine::testing::TempFolder folder;
+  ReadWriteFile::SetFolder(folder.Path());
+  EXPECT_FALSE(ReadWriteFile::Read("progress").has_value());
+  ASSERT_TRUE(ReadWriteFile::Save("{\"coins\":3}", "progress"));
+  EXPECT_EQ(ReadWriteFile::Read("progress"), "{\"coins\":3}");
+  ASSERT_TRUE(ReadWriteFile::Save("{}", "progress"));
+  EXPECT_EQ(ReadWriteFile::Read("progress"), "{}");
+  engine::Log::Clear();
+  for (const char* bad : {"../escape", "a/b", "", ".."}) {
+    EXPECT_FALSE(ReadWriteFile::Save("x", bad)) << bad;
+  }
+  EXPECT_TRUE(engine::Log::Contains("Luu loi! "));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "escape.sk"));
 }
 
 }  // namespace
