@@ -7,6 +7,7 @@
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/GameConfig.h"
 #include "monsters/Monster2.h"
 #include "monsters/Monster4.h"
 #include "tests/monsters/MonsterTestScene.h"
@@ -360,6 +361,72 @@ TEST_F(MonsterKinds, APooledMonsterIsFullyResetOnReuse) {
     EXPECT_FLOAT_EQ(monster.RigidMonster->gravityScale(), c.gravity);
     EXPECT_EQ(monster.RigidMonster->velocity(), (engine::Vec2{}));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MonsterKinds, StompingTheFrogHurtsAnUnprotectedHero) {
+  struct Case {
+    const char* hero;
+    bool protectedHero;
+    bool starPowered;
+    bool hurt;
+  };
+  const Case cases[] = {{"unprotected", false, false, true},
+                        {"protected", true, false, false},
+                        {"star-powered", false, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hero);
+    SetUp();
+    auto& frog = *Settled("Monster3").GetComponent<MonsterBase>();
+    hero().IsProteced = c.protectedHero;
+    hero().IsImmortal = c.starPowered;
+    int score = hub().Score;
+    frog.KillMonsterMode1();
+    EXPECT_EQ(!hero().IsPlaying, c.hurt) << "a small hero dies of it";
+    EXPECT_TRUE(frog.IsLive);
+    EXPECT_EQ(hub().Score, score);
+  }
+}
+
+TEST_F(MonsterKinds, TheFrogKeepsWalkingAfterAStomp) {
+  auto& frog = *Settled("Monster3").GetComponent<MonsterBase>();
+  Wake(frog.transform().position().xy());
+  frog.KillMonsterMode1();
+  float x = frog.transform().position().x;
+  Step(0.5f);
+  EXPECT_LT(frog.transform().position().x, x - 0.3f);
+}
+
+TEST_F(MonsterKinds, TheHoppingWalkerHopsWheneverItLands) {
+  auto& hopper = *Settled("Monster7").GetComponent<MonsterBase>();
+  Wake(hopper.transform().position().xy());
+  int takeOffs = 0;
+  bool airborne = false;
+  float leftmost = hopper.transform().position().x;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    Frames(1);
+    bool up = hopper.transform().position().y > kGroundTop + 0.1f;
+    if (up && !airborne) ++takeOffs;
+    airborne = up;
+    leftmost = std::min(leftmost, hopper.transform().position().x);
+  }
+  EXPECT_GE(takeOffs, 4) << "about one hop in 0.8 s";
+  EXPECT_LT(leftmost, Cell(kQuietColumn, 0).x - 2) << "while walking";
+}
+
+TEST_F(MonsterKinds, WalkersReadTheirTunableSpeedOnTheirFirstFrame) {
+  GameConfig::Monster3Speed(1.6f);
+  GameConfig::Monster7Speed(0.4f);
+  for (const char* kind : {"Monster3", "Monster7"}) {
+    SCOPED_TRACE(kind);
+    auto& monster = *Settled(kind).GetComponent<MonsterBase>();
+    EXPECT_FLOAT_EQ(monster.Speed, std::string(kind) == "Monster3" ? 1.6f : 0.4f);
+  }
+  auto& worm = *Settled("Monster1").GetComponent<MonsterBase>();
+  EXPECT_FLOAT_EQ(worm.Speed, 1.0f) << "the plain walker keeps its template's speed";
 }
 
 }  // namespace
