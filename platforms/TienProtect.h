@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 /// The star companion that times the star power. This first version only registers itself;
@@ -12,4 +15,6 @@ class TienProtect : public engine::Component {
   void OnDestroy() override {
     if (Instance == this) Instance = nullptr;
   }
+  /// Listeners called when the star power ends.
+  std::vector<std::function<void()>> OnTienExit;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/log/Log.h"
 
 /// The ads layer. This first version tracks whether the banner is shown; the house-ad
 /// provider comes with the services' own work.
@@ -15,4 +16,14 @@ class Advertising : public engine::Component {
   void HideBanner() { bannerShown = false; }
   void ShowBanner() { bannerShown = true; }
   bool bannerShown = false;
+
+  /// Whether a rewarded video is ready to show (settable until the house-ad provider exists).
+  bool IsRewardedAvailable() const { return rewardedAvailable; }
+  bool rewardedAvailable = false;
+  /// A full-screen advertisement (first version: logs and counts).
+  void ShowInterstitial() {
+    engine::Log::Info("Call ShowInterstitial");
+    ++interstitialsShown;
+  }
+  int interstitialsShown = 0;
 };

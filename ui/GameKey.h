@@ -12,4 +12,7 @@ class GameKey : public engine::Component {
   void OnDestroy() override {
     if (Instance == this) Instance = nullptr;
   }
+  /// Opens the story panel (first version: counts; the typing comes with the story screen).
+  void Show() { ++shown; }
+  int shown = 0;
 };

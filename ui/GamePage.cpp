@@ -1,6 +1,9 @@
 #include "ui/GamePage.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "level/GameMap.h"
+#include "player/PlayerController.h"
 
 void GamePage::Awake() {
   Instance = this;
@@ -19,4 +22,15 @@ void GamePage::SetTextMap(int map, int level) {
   } else {
     levelLabel = std::to_string(map) + "-" + std::to_string(level);
   }
+}
+
+void GamePage::ShowGameComplete() {
+  engine::Log::Info("ShowGameComplete............");
+  ++gameCompleteShown;
+}
+
+void GamePage::ShowGameover() {
+  if (PlayerController::Instance) PlayerController::Instance->gameObject().SetActive(false);
+  ++gameoverShown;
+  engine::Log::Info("Game over ................");
 }

@@ -8,6 +8,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class ContinuePage;
 
 /// The in-game page: the top bar's figures, the level label, the information panel and the
 /// popups. This first version keeps what it is told to show (read by the HUD drawing and by
@@ -20,6 +21,8 @@ class GamePage : public engine::Component {
   engine::Transform* ScoreTextTransform = nullptr;
   engine::Transform* CoinTextTransform = nullptr;
   engine::GameObject* PausePopup = nullptr;
+  /// The continue offer the death sequence opens. Scene-configured.
+  ContinuePage* ContinuePopup = nullptr;
 
   void Awake() override;
   void OnDestroy() override;
@@ -31,6 +34,10 @@ class GamePage : public engine::Component {
   /// The mode, world and level label ("1-1", "Troll 3", ...).
   void SetTextMap(int map, int level);
   void ShowInfor() { ++informationShown; }
+  /// The level-complete screen (first version: logs and counts).
+  void ShowGameComplete();
+  /// The game-over screen (first version: hides the hero, logs and counts).
+  void ShowGameover();
 
   int shownCoin = 0;
   int shownScore = 0;
@@ -38,4 +45,6 @@ class GamePage : public engine::Component {
   int shownTime = 0;
   std::string levelLabel;
   int informationShown = 0;
+  int gameCompleteShown = 0;
+  int gameoverShown = 0;
 };

@@ -1,0 +1,212 @@
+#include "engine/anim/SpriteAnimator.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/store/Prefs.h"
+#include "engine/tween/Tween.h"
+#include "game/ManagerController.h"
+#include "game/PrefKeys.h"
+#include "level/Finish.h"
+#include "level/GameMap.h"
+#include "level/Pipe.h"
+#include "platforms/TienProtect.h"
+#include "player/PlayerController.h"
+#include "services/Advertising.h"
+#include "services/RewardedVideoOffer.h"
+#include "ui/ContinuePage.h"
+#include "ui/GameKey.h"
+#include "ui/GamePage.h"
+
+using engine::Tween;
+using engine::Tween2;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+constexpr float kPipeSinkDepth = 1.1f;
+constexpr float kPipeSinkSeconds = 3.0f;
+// A side pipe swallows the hero half a unit past its mouth; the walk is timed as if to a point
+// one unit past it.
+constexpr float kSidePipeDepth = 0.5f;
+constexpr float kSidePipeTimingReach = 1.0f;
+// The hero hangs on the pole this far to its left, and walks off from this far to its right.
+constexpr float kPoleSide = 0.3f;
+// Classic poles: where the slide ends, relative to the pole's base.
+constexpr Vec3 kClassicSlideEnd{-0.3f, 0.66f, 0};
+// Seconds per unit of slide (4 units per second).
+constexpr float kSlideSecondsPerUnit = 0.25f;
+constexpr float kWalkOffPause = 0.5f;
+constexpr float kWalkOffDistance = 4.0f;
+constexpr float kWalkOffSeconds = 2.0f;
+constexpr float kWalkOffAnimationSpeed = 2.0f;
+constexpr float kKeyWalkSeconds = 3.0f;
+constexpr float kGravityGrounded = 2.5f;
+constexpr float kCameraZ = -10.0f;
+constexpr float kDeathPause = 0.3f;
+constexpr float kGameOverDelay = 2.0f;
+// Coins a Troll or Modern continue costs.
+constexpr int kContinueCoins = 100;
+
+bool IsModern() {
+  return GameMap::Instance && GameMap::Instance->Mode == 3;
+}
+}  // namespace
+
+void PlayerController::StartPipeTravel() {
+  _order = kPipeOrder;
+  PlayerAnimation->SetSortingOrder(_order);
+  _isSlipOn = true;
+  PlayerRigid->SetGravityScale(0);
+  SetBodyCollidersActive(false);
+  PlayerRigid->SetVelocity({0, 0});
+}
+
+void PlayerController::SlipVertical() {
+  StartPipeTravel();
+  Vec2 pipe = _hit.collider->transform().position().xy();
+  Vec2 hero = Position();
+  Face(hero.x > pipe.x);
+  PlayLoop("chay");
+  // One unit per second to the pipe's middle, then down.
+  Tween::MoveX(*PlayerTransform, pipe.x, Vec2::Distance(hero, pipe)).OnComplete([this] {
+    PlayLoop("nghi");
+    float bottom = PlayerTransform->position().y - kPipeSinkDepth;
+    Tween::MoveY(*PlayerTransform, bottom, kPipeSinkSeconds).OnComplete([this] {
+      _isSlipOn = false;
+      ArriveThroughPipe();
+    });
+  });
+}
+
+void PlayerController::SlipHorizotal() {
+  StartPipeTravel();
+  PlayLoop("chay");
+  Vec2 pipe = _hit.collider->transform().position().xy();
+  float seconds = Vec2::Distance(Position(), pipe + Vec2{kSidePipeTimingReach, 0});
+  Tween::MoveX(*PlayerTransform, pipe.x + kSidePipeDepth, seconds).OnComplete([this] {
+    _isSlipOn = false;
+    if (GameMap::Instance && PipeCollider) GameMap::Instance->LoadMap2(PipeCollider->Map);
+  });
+}
+
+void PlayerController::ArriveThroughPipe() {
+  GameMap* map = GameMap::Instance;
+  if (!map) return;
+  if (!IsModern()) {
+    if (PipeCollider) map->LoadMap2(PipeCollider->Map);
+    return;
+  }
+  engine::Transform* arrival =
+      PipeMode == PipeType::exit ? map->SpawnTransform : map->FallTransform;
+  if (arrival) PlayerTransform->SetPosition(arrival->position());
+  ManagerController* hub = ManagerController::Instance;
+  if (hub && hub->GameCameraTransform) {
+    Vec3 camera = hub->GameCameraTransform->position();
+    hub->GameCameraTransform->SetPosition({Position().x, camera.y, kCameraZ});
+  }
+  ResetPlayer(IsBig);
+  // The camera may settle anew from where the hero came out.
+  if (hub) hub->LengMove = 0;
+}
+
+void PlayerController::StartFlagPole(engine::Collider& pole) {
+  IsPlaying = false;
+  Vec3 hero = PlayerTransform->position();
+  PlayerTransform->SetPosition({pole.transform().position().x - kPoleSide, hero.y, hero.z});
+  PlayerRigid->SetGravityScale(0);
+  PlayerRigid->SetKinematic(true);
+  // A kinematic body keeps moving at its velocity; on the pole only the tween moves him.
+  PlayerRigid->SetVelocity({0, 0});
+  PlayLoop("leo cot co");
+  PlayerAnimation->speed = 1;
+  Finish* finish = Finish::Instance;
+  if (!finish) return;
+  finish->SetFlagMoveDown(hero.y);
+  Vec3 base = finish->transform().position();
+  Vec3 end = IsModern() ? base : base + kClassicSlideEnd;
+  float seconds = (hero.y - base.y) * kSlideSecondsPerUnit;
+  Tween::Move(*PlayerTransform, end, seconds).SetEase(engine::Ease::Linear).OnComplete([this] {
+    PlayLoop("nghi");
+    PlayerRigid->SetGravityScale(kGravityGrounded);
+    PlayerRigid->SetKinematic(false);
+    StartSequence(MoveToFinish(), "MoveToFinish");
+  });
+}
+
+engine::Sequence PlayerController::MoveToFinish() {
+  Vec3 hero = PlayerTransform->position();
+  float poleX = Finish::Instance ? Finish::Instance->transform().position().x : hero.x;
+  PlayerTransform->SetPosition({poleX + kPoleSide, hero.y, hero.z});
+  Face(true);
+  co_await engine::WaitSeconds{kWalkOffPause};
+  PlayLoop("chay");
+  PlayerAnimation->speed = kWalkOffAnimationSpeed;
+  PlayerRigid->SetGravityScale(kGravityGrounded);
+  PlayerRigid->SetKinematic(false);
+  Face(false);
+  float x = PlayerTransform->position().x + kWalkOffDistance;
+  Tween2::MoveX(*PlayerTransform, x, kWalkOffSeconds).OnComplete([this] {
+    IsPlaying = false;
+    if (GamePage::Instance) GamePage::Instance->ShowGameComplete();
+  });
+}
+
+void PlayerController::PlayerHitKey() {
+  IsPlaying = false;
+  PlayLoop("chay");
+  float x = Position().x;
+  if (GameKey::Instance) {
+    engine::Transform& key = GameKey::Instance->transform();
+    engine::Transform* spot = key.childCount() > 0 ? key.GetChild(0) : &key;
+    x = spot->position().x;
+  }
+  Tween2::MoveX(*PlayerTransform, x, kKeyWalkSeconds).OnComplete([this] {
+    PlayLoop("nghi");
+    if (GameKey::Instance) GameKey::Instance->Show();
+  });
+  engine::Log::Info("Win");
+  if (ManagerController::Instance) ManagerController::Instance->CanShowAds = true;
+}
+
+engine::Sequence PlayerController::LoadNewLevel() {
+  co_await engine::WaitSeconds{kDeathPause};
+  if (TienProtect::Instance) TienProtect::Instance->gameObject().SetActive(false);
+  int mode = GameMap::Instance ? GameMap::Instance->Mode : 0;
+  bool videoReady = RewardedVideoOffer::IsReady();
+  if (mode == 2 || mode == 3) {
+    const char* coinKey = mode == 2 ? PrefKeys::kTrollCoin : PrefKeys::kModernCoin;
+    bool canPay = engine::Prefs::GetInt(coinKey, 0) >= kContinueCoins;
+    co_await ContinueOrGameOver(videoReady || canPay);
+  } else if (mode == 1) {
+    ManagerController* hub = ManagerController::Instance;
+    bool offer = hub && hub->Live <= 0 && videoReady && hub->CanShowAds;
+    if (offer) {
+      // The free video continue: once until the hub allows ads again.
+      GameMap::Instance->ResetMap();
+      hub->Live = 0;
+      hub->CanShowAds = false;
+    }
+    co_await ContinueOrGameOver(offer);
+  }
+}
+
+engine::Sequence PlayerController::ContinueOrGameOver(bool offerContinue) {
+  if (offerContinue) {
+    if (GamePage::Instance && GamePage::Instance->ContinuePopup) {
+      GamePage::Instance->ContinuePopup->Show();
+    } else {
+      engine::Log::Warning("The continue popup is missing; the game ends instead.");
+      SetGameover();
+    }
+    co_return;
+  }
+  co_await engine::WaitSeconds{kGameOverDelay};
+  if (Advertising::Instance) Advertising::Instance->ShowInterstitial();
+  SetGameover();
+}
+
+void PlayerController::SetGameover() {
+  if (GameMap::Instance) GameMap::Instance->ResetMap();
+  if (GamePage::Instance) GamePage::Instance->ShowGameover();
+}

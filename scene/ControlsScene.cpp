@@ -1,0 +1,72 @@
+#include "scene/ControlsScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/SpriteSheets.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "ui/TouchControls.h"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+/// Where the controls sit, in canvas units of the 1280x720 reference layout.
+namespace layout {
+/// Drawn over the pages' canvases, which sit at the default order 0.
+constexpr int kCanvasOrder = 10;
+/// About a thumb wide on a phone held sideways; the 32-pixel pictures scale up crisply.
+constexpr Vec2 kButtonSize{128, 128};
+/// Left and right under the left thumb, down between and below them.
+constexpr Vec2 kLeft{110, 150};
+constexpr Vec2 kRight{270, 150};
+constexpr Vec2 kDown{190, 40};
+/// Jump under the right thumb, fire inside it, a little lower.
+constexpr Vec2 kJump{-110, 150};
+constexpr Vec2 kFire{-270, 90};
+}  // namespace layout
+
+TouchControls::Control AddControl(engine::Scene& scene, GameObject& canvas, const char* name,
+                                  Vec2 corner, Vec2 position) {
+  const engine::SpriteSheet* sheet = engine::SpriteSheets::Load("UI/ui");
+  GameObject& object = scene.CreateObject(name, &canvas.transform());
+  object.SetLayer(engine::Layers::kUI);
+  auto& rect = object.AddComponent<engine::UiRect>();
+  rect.SetAnchor(corner);
+  rect.anchoredPosition = position;
+  rect.sizeDelta = layout::kButtonSize;
+  TouchControls::Control control;
+  control.image = &object.AddComponent<engine::UiImage>();
+  control.button = &object.AddComponent<engine::UiButton>();
+  // The pictures show the pressed state themselves.
+  control.button->pressedColor = control.button->normalColor;
+  if (sheet) {
+    control.normal = sheet->FindSprite(name);
+    control.pressed = sheet->FindSprite(std::string(name) + "_pressed");
+    control.image->sprite = control.normal;
+  }
+  return control;
+}
+
+}  // namespace
+
+void BuildTouchControls(engine::Scene& scene) {
+  GameObject& canvas = scene.CreateObject("TouchControls");
+  canvas.SetLayer(engine::Layers::kUI);
+  canvas.AddComponent<engine::Canvas>().sortingOrder = layout::kCanvasOrder;
+  auto& controls = canvas.AddComponent<TouchControls>();
+  constexpr Vec2 kBottomLeft{0, 0};
+  constexpr Vec2 kBottomRight{1, 0};
+  controls.Left = AddControl(scene, canvas, "touch_left", kBottomLeft, layout::kLeft);
+  controls.Right = AddControl(scene, canvas, "touch_right", kBottomLeft, layout::kRight);
+  controls.Down = AddControl(scene, canvas, "touch_down", kBottomLeft, layout::kDown);
+  controls.Jump = AddControl(scene, canvas, "touch_jump", kBottomRight, layout::kJump);
+  controls.Fire = AddControl(scene, canvas, "touch_fire", kBottomRight, layout::kFire);
+}

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "level/Finish.h"
+#include "player/FlagPoleScore.h"
+#include "tests/player/HeroHarness.h"
+
+using hero_testing::HeroHarness;
+using hero_testing::kFrame;
+
+namespace {
+
+TEST(FlagPoleScore, PointsByTheHeightTheHeroTouchedThePoleAt) {
+  struct Case {
+    float ratio;
+    int points;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1.0f, 5000, "5000"},  {0.8f, 5000, "5000"}, {0.75f, 3000, "3000"}, {0.7f, 3000, "3000"},
+      {0.55f, 1000, "1000"}, {0.5f, 500, "500"},   {0.45f, 500, "500"},   {0.35f, 300, "300"},
+      {0.3f, 100, "100"},    {0.1f, 100, "100"},   {-0.2f, 100, "100"},
+  };
+  for (const Case& c : cases) {
+    FlagPoleScore score = FlagPoleScore::ForHeight(c.ratio);
+    EXPECT_EQ(score.points, c.points) << c.ratio;
+    EXPECT_STREQ(score.text, c.text) << c.ratio;
+  }
+}
+
+class FinishPole : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.StartFixture("finish");
+    game.Run(10);
+    ASSERT_NE(Finish::Instance, nullptr);
+    ASSERT_TRUE(Finish::Instance->gameObject().activeInHierarchy());
+    pole = Finish::Instance->GetComponent<engine::Collider>();
+    base = Finish::Instance->transform().position();
+  }
+  /// Puts the hero against the pole with his feet at `ratio` of its height.
+  void TouchAt(float ratio) {
+    float height = pole->bounds().size.y;
+    game.PutHero(base.x - 0.25f, base.y + ratio * height);
+    game.Run(1);
+  }
+  PlayerController& hero() { return game.hero(); }
+  HeroHarness game;
+  engine::Collider* pole = nullptr;
+  engine::Vec3 base;
+};
+
+TEST(FinishPoleScore, TouchingHighOrLowPaysByTheTable) {
+  struct Case {
+    float ratio;
+    int points;
+  };
+  for (Case c : {Case{0.8f, 5000}, Case{0.55f, 1000}, Case{0.2f, 100}}) {
+    HeroHarness fresh;
+    fresh.StartFixture("finish");
+    fresh.Run(10);
+    engine::Vec3 at = Finish::Instance->transform().position();
+    float height = Finish::Instance->GetComponent<engine::Collider>()->bounds().size.y;
+    int score = fresh.hub().Score;
+    fresh.PutHero(at.x - 0.25f, at.y + c.ratio * height);
+    fresh.Run(1);
+    EXPECT_EQ(fresh.hub().Score - score, c.points) << c.ratio;
+    EXPECT_FALSE(fresh.hero().IsPlaying);
+    fresh.Run(5);
+    EXPECT_EQ(fresh.hub().Score - score, c.points) << "paid once";
+  }
+}
+
+TEST_F(FinishPole, SlideWalkOffThenLevelComplete) {
+  game.hub().CanShowAds = false;
+  TouchAt(0.9f);
+  ASSERT_FALSE(hero().IsPlaying);
+  EXPECT_TRUE(game.hub().CanShowAds);
+  EXPECT_TRUE(hero().PlayerRigid->isKinematic());
+  EXPECT_EQ(hero().PlayerAnimation->currentClip(), "leo cot co");
+  EXPECT_NEAR(game.heroPosition().x, base.x - 0.3f, 1e-4f);
+  float drop = game.heroPosition().y - base.y;
+
+  engine::Vec3 end = base + engine::Vec3{-0.3f, 0.66f, 0};
+  int slide = game.RunUntil([&] { return !hero().PlayerRigid->isKinematic(); }, 300);
+  EXPECT_NEAR(slide * kFrame, drop * 0.25f, 2 * kFrame) << "4 units per second";
+  EXPECT_NEAR(game.heroPosition().y, end.y, 0.02f);
+
+  // The other side of the pole, facing left, for half a second.
+  game.Run(1);
+  EXPECT_NEAR(game.heroPosition().x, base.x + 0.3f, 1e-4f);
+  EXPECT_TRUE(hero().PlayerAnimation->flipX());
+  game.Run(25);
+  EXPECT_NEAR(game.heroPosition().x, base.x + 0.3f, 1e-4f);
+  int walk = game.RunUntil([&] { return GamePage::Instance->gameCompleteShown > 0; }, 300);
+  EXPECT_NEAR((walk + 26) * kFrame, 0.5f + 2.0f, 3 * kFrame);
+  EXPECT_NEAR(game.heroPosition().x, base.x + 0.3f + 4.0f, 1e-3f);
+  EXPECT_FALSE(hero().PlayerAnimation->flipX()) << "walks off to the right";
+  EXPECT_EQ(GamePage::Instance->gameCompleteShown, 1);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/physics/Collider.h"
+#include "level/GameMap.h"
+#include "level/Pipe.h"
+#include "tests/player/HeroHarness.h"
+
+using engine::Key;
+using hero_testing::HeroHarness;
+using hero_testing::kFrame;
+
+namespace {
+
+constexpr float kTile = 0.56f;
+constexpr float kFloorTop = -11.5f * kTile;
+
+bool Building(HeroHarness& game, const char* name) {
+  return game.map().currentFile().find(name) != std::string::npos;
+}
+
+/// The pipe mouth built from the fixture's rectangle starting at column `column`.
+engine::GameObject* MouthAt(HeroHarness& game, int column) {
+  for (engine::GameObject* pipe : game.harness().Built("Pipe")) {
+    float left = pipe->transform().position().x -
+                 pipe->GetComponent<engine::Collider>()->bounds().size.x / 2;
+    if (std::fabs(left - (column * kTile - kTile / 2)) < 0.05f) return pipe;
+  }
+  return nullptr;
+}
+
+TEST(Pipes, VerticalPipeWalksOneUnitASecondThenSinksBeforeTheRoomIsBuilt) {
+  HeroHarness game;
+  game.StartFixture("pipes");
+  engine::GameObject* mouth = MouthAt(game, 10);
+  ASSERT_NE(mouth, nullptr);
+  engine::Vec3 pipe = mouth->transform().position();
+  game.PutHero(pipe.x - 2.0f, kFloorTop);
+  game.Run(20);
+  ASSERT_TRUE(game.hero()._isGrounded);
+  engine::Vec3 start = game.heroPosition();
+  float walkSeconds = engine::Vec2::Distance(start.xy(), pipe.xy());
+
+  game.keys.Press(Key::Down);
+  game.Run(1);
+  game.keys.Release(Key::Down);
+  ASSERT_TRUE(game.hero()._isSlipOn);
+  EXPECT_FALSE(game.hero().PlayerAnimation->flipX()) << "faces the pipe, to the right";
+  EXPECT_EQ(game.hero()._order, PlayerController::kPipeOrder);
+  int walk = game.RunUntil([&] { return game.heroPosition().x == pipe.x; }, 300);
+  EXPECT_NEAR(walk * kFrame, walkSeconds, 2 * kFrame);
+  EXPECT_NEAR(game.heroPosition().y, start.y, 1e-4f) << "no gravity in the pipe";
+
+  int sink = game.RunUntil([&] { return Building(game, "levelp11"); }, 400);
+  EXPECT_NEAR(sink * kFrame, 3.0f, 2 * kFrame) << "sinks for 3 s, then the room is built";
+  EXPECT_FALSE(game.hero()._isSlipOn);
+  EXPECT_TRUE(game.hero().IsPlaying);
+}
+
+TEST(Pipes, PushingIntoASidePipeForATenthOfASecondEntersIt) {
+  HeroHarness game;
+  game.StartFixture("pipes");
+  engine::GameObject* mouth = MouthAt(game, 39);
+  ASSERT_NE(mouth, nullptr);
+  game.PutHero(mouth->transform().position().x - 2.0f, kFloorTop);
+  game.Run(20);
+  game.keys.Press(Key::Right);
+  // The pushing timer runs in frames where pushing did not move him; the sixth such frame
+  // (0.1 s) acts as a down press and he starts into the pipe at once.
+  float last = game.heroPosition().x;
+  int stillFrames = 0;
+  bool entered = false;
+  for (int frame = 1; frame <= 240 && !entered; ++frame) {
+    game.Run(1);
+    entered = game.hero()._isSlipOn;
+    float x = game.heroPosition().x;
+    if (!entered && x == last) ++stillFrames;
+    last = x;
+  }
+  ASSERT_TRUE(entered) << "the push acted as a down press";
+  EXPECT_EQ(stillFrames + 1, 6);
+  EXPECT_EQ(game.hero().PipeCollider, mouth->GetComponent<Pipe>());
+  game.keys.Release(Key::Right);
+  int walked = game.RunUntil([&] { return Building(game, "levelp11"); }, 300);
+  EXPECT_GT(walked, 0);
+}
+
+TEST(Pipes, AnExitPipeOrAHeroAboveTheMouthDoesNotEnter) {
+  HeroHarness game;
+  game.StartFixture("pipes");
+  engine::GameObject* exit = MouthAt(game, 50);
+  ASSERT_NE(exit, nullptr);
+  ASSERT_TRUE(exit->GetComponent<Pipe>()->IsOutPipe);
+  game.PutHero(exit->transform().position().x, kFloorTop);
+  game.Run(20);
+  game.keys.Press(Key::Down);
+  game.Run(3);
+  EXPECT_FALSE(game.hero()._isSlipOn) << "exit pipe";
+
+  engine::GameObject* in = MouthAt(game, 10);
+  game.keys.Release(Key::Down);
+  game.PutHero(in->transform().position().x, kFloorTop + 0.3f);
+  game.hero()._isGrounded = true;
+  game.hero().ButtonDownEnter();
+  game.Run(1);
+  EXPECT_FALSE(game.hero()._isSlipOn) << "feet above the mouth's bottom";
+}
+
+TEST(Pipes, TheRoomAndBackComeOutOfTheLevelsOutPipe) {
+  HeroHarness game;
+  game.StartLevel("classic:1-1");
+  ASSERT_FALSE(game.map().PipesIn.empty());
+  Pipe* in = game.map().PipesIn.front();
+  engine::Vec3 mouth = in->transform().position();
+  game.PutHero(mouth.x, mouth.y);
+  game.Run(30);
+  game.keys.Press(Key::Down);
+  int down = game.RunUntil([&] { return Building(game, "levelp11"); }, 600);
+  game.keys.Release(Key::Down);
+  ASSERT_GT(down, 0);
+  EXPECT_TRUE(game.hero().IsPlaying);
+
+  // In the room: run right into its side pipe, which leads back to 1-1.
+  game.Run(30);
+  game.keys.Press(Key::Right);
+  int back = game.RunUntil([&] { return Building(game, "level1_1"); }, 900);
+  game.keys.Release(Key::Right);
+  ASSERT_GT(back, 0) << "the side pipe led back";
+  ASSERT_FALSE(game.map().PipesOut.empty());
+  engine::Vec3 out = game.map().PipesOut.front()->transform().position();
+  EXPECT_NEAR(game.heroPosition().x, out.x, 0.01f) << "came out of the out-pipe";
+  EXPECT_FALSE(game.map().IsComeBack) << "consumed by the build";
+}
+
+}  // namespace

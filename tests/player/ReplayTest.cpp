@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/input/InputRecordingReader.h"
+#include "engine/input/InputRecordingWriter.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ReplayInput.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/Prefs.h"
+#include "player/PlayerController.h"
+#include "scene/GameScene.h"
+#include "tests/engine_data/TempFolder.h"
+#include "ui/GamePage.h"
+
+using engine::Key;
+
+namespace {
+
+const std::string kRecording = std::string(PEPPERLOFT_SOURCE_DIR) + "/tests/player/level1_1.input";
+constexpr float kFrame = 1.0f / 60.0f;
+// Five minutes of play at most: the level's time limit.
+constexpr int kFrameLimit = 300 * 60;
+
+/// The game set up the way the program sets it up for `--level classic:1-1 --headless`: a
+/// fresh store, the seed, the input system ahead of the game scene's own systems.
+class ProgramRun {
+ public:
+  /// `recorder` (optional) records from the first frame on, as `--record` does.
+  ProgramRun(engine::InputSource& source, uint64_t seed,
+             engine::InputRecordingWriter* recorder = nullptr) {
+    engine::Log::SetEchoToStderr(false);
+    engine::Resources::SetRoot(PEPPERLOFT_ASSET_DIR);
+    store_ = std::make_unique<engine::PreferenceStore>(folder_ / "prefs.sqlite");
+    engine::Prefs::Install(store_.get());
+    engine::Random::Seed(seed);
+    input_.SetSource(&source);
+    input_.SetRecorder(recorder);
+    scene_.AddSystem(input_);
+    game_ = std::make_unique<GameScene>(scene_);
+    game_->StartLevel("classic:1-1");
+  }
+  ~ProgramRun() {
+    input_.SetRecorder(nullptr);
+    game_.reset();
+    scene_.RemoveSystem(input_);
+    engine::Prefs::Install(nullptr);
+  }
+  void Frame(float seconds) { scene_.Frame(seconds); }
+  bool Completed() const { return GamePage::Instance && GamePage::Instance->gameCompleteShown > 0; }
+  PlayerController& hero() { return game_->hero(); }
+
+ private:
+  engine::testing::TempFolder folder_;
+  std::unique_ptr<engine::PreferenceStore> store_;
+  engine::Scene scene_;
+  engine::InputSystem input_;
+  std::unique_ptr<GameScene> game_;
+};
+
+/// A plain runner: hold right, and jump over whatever is ahead (a wall, a pit, a monster),
+/// holding the jump for its full height.
+class RunnerBot {
+ public:
+  explicit RunnerBot(engine::VirtualInput& keys) : keys_(keys) { keys_.Press(Key::Right); }
+
+  void Decide(PlayerController& hero) {
+    if (holdFrames_ > 0) {
+      if (--holdFrames_ == 0) keys_.Release(Key::Space);
+      return;
+    }
+    if (cooldown_ > 0) {
+      --cooldown_;
+      return;
+    }
+    if (hero._isGrounded && SomethingAhead(hero)) {
+      keys_.Press(Key::Space);
+      holdFrames_ = kHoldFrames;
+      cooldown_ = kCooldownFrames;
+    }
+  }
+
+ private:
+  static constexpr int kHoldFrames = 18;
+  static constexpr int kCooldownFrames = 4;
+
+  static bool SomethingAhead(PlayerController& hero) {
+    engine::Vec2 feet = hero.ColliderTransform->position().xy();
+    engine::Vec2 body = hero._boundsize;
+    engine::Vec2 centre{feet.x, feet.y + body.y / 2};
+    bool wall = static_cast<bool>(
+        engine::Physics::BoxCast(centre, {0.01f, body.y * 0.8f}, 0, {1, 0}, 0.9f, hero.GroundMask));
+    bool pit =
+        !engine::Physics::Raycast({feet.x + 0.5f, feet.y + 0.05f}, {0, -1}, 3.0f, hero.GroundMask);
+    return wall || pit || MonsterAhead(hero, feet);
+  }
+
+  /// A monster standing up ahead; one still hidden below the floor (a plant) is walked past.
+  static bool MonsterAhead(PlayerController& hero, engine::Vec2 feet) {
+    static std::vector<engine::Collider*> found;
+    engine::Physics::OverlapBoxAll({feet.x + 1.4f, feet.y + 0.8f}, {2.0f, 1.6f}, 0,
+                                   hero.MonsterMask, found);
+    for (engine::Collider* monster : found) {
+      if (monster->bounds().max().y > feet.y + 0.1f) return true;
+    }
+    return false;
+  }
+
+  engine::VirtualInput& keys_;
+  int holdFrames_ = 0;
+  int cooldown_ = 0;
+};
+
+// Writes the recording the replay test plays back: the bot runs 1-1 to the pole. Run it by hand
+// (--gtest_also_run_disabled_tests) after a change that moves the hero or the level.
+TEST(LevelReplay, DISABLED_RecordTheBotRunningLevel1_1) {
+  std::ofstream file(kRecording);
+  ASSERT_TRUE(file);
+  engine::VirtualInput keys;
+  constexpr uint64_t kSeed = 11;
+  engine::InputRecordingWriter writer(file, kSeed);
+  ProgramRun run(keys, kSeed, &writer);
+  RunnerBot bot(keys);
+  int frame = 0;
+  for (; frame < kFrameLimit && !run.Completed(); ++frame) {
+    bot.Decide(run.hero());
+    run.Frame(kFrame);
+    ASSERT_EQ(run.hero().deathCount(), 0)
+        << "the bot died at frame " << frame << ", x " << run.hero().transform().position().x;
+  }
+  writer.Finish();
+  EXPECT_TRUE(run.Completed()) << "the bot did not finish in time";
+}
+
+TEST(LevelReplay, TheRecordedRunOfLevel1_1EndsAtTheFlagCompleted) {
+  engine::InputRecordingReader::Result read = engine::InputRecordingReader::ReadFile(kRecording);
+  ASSERT_TRUE(read.ok()) << read.error;
+  engine::ReplayInput replay(read.recording);
+  ProgramRun run(replay, read.recording.seed);
+  while (!replay.finished() && !run.Completed()) run.Frame(replay.nextFrameTime());
+  EXPECT_TRUE(run.Completed()) << "the level-complete screen was not reached after "
+                               << replay.framesPlayed() << " frames";
+  EXPECT_EQ(run.hero().deathCount(), 0);
+}
+
+}  // namespace
