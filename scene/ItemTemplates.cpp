@@ -234,7 +234,8 @@ void DefineItemLayer() {
 
 void RegisterSpring() {
   Templates::Register("Loxo", [](Scene& scene) -> GameObject& {
-    GameObject& spring = NewObject(scene, "Loxo", Layers::kMonster, "Loxo");
+    // On the items' layer: the hero's body search finds it, fireballs and walkers pass it.
+    GameObject& spring = NewObject(scene, "Loxo", kItemLayer, "Loxo");
     AddSprite(spring, kHazardOrder, "Sprites/spring", 0);
     AddAnimation(spring, "Sprites/spring", "Normal");
     AddBoxAt(spring, kTileSize, kSpringOffset, true);

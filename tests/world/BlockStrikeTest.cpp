@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/SpriteAnimator.h"
+#include "engine/input/Key.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -346,6 +347,44 @@ TEST_F(BlockStrike, BumpCollectsTheCoinOnTheBlockForACoinAndNoPoints) {
   EXPECT_FALSE(coinObject->activeInHierarchy());
   EXPECT_EQ(game.hub().Coin, 1);
 }
+
+// Through the hero: he jumps from the floor straight under the block.
+struct HeadCase {
+  const char* name;
+  int column;
+  bool big;
+  /// The block is still there afterwards.
+  bool stays;
+  int coins, points;
+};
+
+class HeroHeadStrike : public BlockStrike, public ::testing::WithParamInterface<HeadCase> {};
+
+TEST_P(HeroHeadStrike, JumpingUnderTheBlock) {
+  const HeadCase& c = GetParam();
+  if (c.big) game.hero().SetBig();
+  game.PutHero({CellCentre(c.column, kRow).x, world_testing::kFloorTop});
+  game.Run(10);
+  BasicBox& block = Block(c.column);
+  game.keys.Press(engine::Key::Space);
+  game.RunSeconds(1.0f);
+  game.keys.Release(engine::Key::Space);
+  EXPECT_EQ(block.gameObject().activeInHierarchy(), c.stays);
+  EXPECT_EQ(game.hub().Coin, c.coins);
+  EXPECT_EQ(game.hub().Score, c.points);
+  EXPECT_FALSE(BasicBox::IsMoving);
+  if (c.stays) {
+    EXPECT_FLOAT_EQ(Height(block), block.YPosition);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, HeroHeadStrike,
+    ::testing::Values(HeadCase{"small_hero_bumps_the_brick", kBrick, false, true, 0, 0},
+                      HeadCase{"big_hero_breaks_the_brick", kBrick, true, false, 0, 20},
+                      HeadCase{"coin_block_pays_once", kCoinBox, false, true, 1, 100},
+                      HeadCase{"big_hero_bumps_the_coin_block", kCoinBox, true, true, 1, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What CheckCoinAbove finds over the brick, placed by hand: only the first collider up the
 // ray from the block's centre counts, and the ray is one tile long.

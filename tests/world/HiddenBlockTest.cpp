@@ -193,6 +193,31 @@ TEST_F(MultiCoin, PaysEveryStrikeUntilTheFirstAtOrAfterThreeSeconds) {
   EXPECT_LE(n, static_cast<int>(3.0f / 0.24f) + 2);
 }
 
+struct MarkCase {
+  const char* name;
+  /// The second strike comes on the last frame before the 3-second mark, or the first at it.
+  bool atTheMark;
+};
+
+class MultiCoinMark : public MultiCoin, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(MultiCoinMark, TheFirstStrikeAtThreeSecondsIsTheLast) {
+  const bool atTheMark = GetParam().atTheMark;
+  block->PlayerHitBox();
+  auto reachesMark = [&] { return block->_timeCount + (atTheMark ? 0 : kFrame) >= 3.0f; };
+  ASSERT_GT(game.RunUntil(reachesMark, 400), 0);
+  ASSERT_FALSE(BasicBox::IsMoving);
+  block->PlayerHitBox();
+  EXPECT_EQ(block->IsActived, atTheMark);
+  EXPECT_EQ(game.hub().Coin, 2) << "the last strike pays too";
+  EXPECT_EQ(game.hub().Score, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, MultiCoinMark,
+                         ::testing::Values(MarkCase{"just_before_three_seconds", false},
+                                           MarkCase{"at_three_seconds", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MultiCoin, TimerStartsAtTheFirstStrikeAndFollowsGameTime) {
   game.RunSeconds(4.0f);
   block->PlayerHitBox();
