@@ -47,7 +47,7 @@ float Height(const BasicBox& block) {
   return block.transform().position().y;
 }
 
-class BlockStrike : public ::testing::Test {
+class WorldBlockStrike : public ::testing::Test {
  protected:
   void SetUp() override {
     game.StartFixture("blocks");
@@ -71,7 +71,7 @@ class BlockStrike : public ::testing::Test {
   WorldHarness game;
 };
 
-TEST_F(BlockStrike, BumpRisesUndershootsSettlesAndReleasesTheLock) {
+TEST_F(WorldBlockStrike, BumpRisesUndershootsSettlesAndReleasesTheLock) {
   BasicBox& block = Block(kPlain);
   const float rest = block.YPosition;
   ASSERT_FLOAT_EQ(rest, CellCentre(kPlain, kRow).y);
@@ -107,7 +107,7 @@ struct LockedCase {
   const char* content;
 };
 
-class StrikeWhileAnotherBumps : public BlockStrike,
+class StrikeWhileAnotherBumps : public WorldBlockStrike,
                                 public ::testing::WithParamInterface<LockedCase> {};
 
 TEST_P(StrikeWhileAnotherBumps, OnlyContentBlocksReactAndNoneMoves) {
@@ -143,7 +143,7 @@ TEST_P(StrikeWhileAnotherBumps, OnlyContentBlocksReactAndNoneMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Blocks, StrikeWhileAnotherBumps,
+    WorldBlocks, StrikeWhileAnotherBumps,
     ::testing::Values(LockedCase{"plain_block", kPlain, false, nullptr},
                       LockedCase{"coin_block", kCoinBox, false, nullptr},
                       LockedCase{"multi_coin_brick", kHiddenCoinBox, false, nullptr},
@@ -164,7 +164,8 @@ struct ContentCase {
   bool spends;
 };
 
-class StrikeReleases : public BlockStrike, public ::testing::WithParamInterface<ContentCase> {};
+class StrikeReleases : public WorldBlockStrike,
+                       public ::testing::WithParamInterface<ContentCase> {};
 
 TEST_P(StrikeReleases, TheContentAtTheBlockAndBumps) {
   const ContentCase& c = GetParam();
@@ -189,7 +190,7 @@ TEST_P(StrikeReleases, TheContentAtTheBlockAndBumps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Blocks, StrikeReleases,
+    WorldBlocks, StrikeReleases,
     ::testing::Values(
         ContentCase{"power_up_block_small_hero", kMushroomBox, false, "Mushroom", true},
         ContentCase{"power_up_block_big_hero", kMushroomBox, true, "FireItem", true},
@@ -214,7 +215,7 @@ struct PayCase {
   float textHeight;
 };
 
-class StrikePays : public BlockStrike, public ::testing::WithParamInterface<PayCase> {};
+class StrikePays : public WorldBlockStrike, public ::testing::WithParamInterface<PayCase> {};
 
 TEST_P(StrikePays, CoinsAndPoints) {
   const PayCase& c = GetParam();
@@ -241,13 +242,13 @@ TEST_P(StrikePays, CoinsAndPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Blocks, StrikePays,
+    WorldBlocks, StrikePays,
     ::testing::Values(PayCase{"coin_block_pays_after_a_fifth", kCoinBox, 0, 0, 1, 100, "100", 0.5f},
                       PayCase{"invisible_coin_block_no_points", kCoinBoxHidden, 1, 0, 1, 0, "", 0},
                       PayCase{"multi_coin_brick", kHiddenCoinBox, 1, 200, 1, 200, "200", 0.3f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BlockStrike, CoinBlockPaysNotBeforeAFifthOfASecond) {
+TEST_F(WorldBlockStrike, CoinBlockPaysNotBeforeAFifthOfASecond) {
   Block(kCoinBox).PlayerHitBox();
   game.Run(11);  // 0.183 s
   EXPECT_EQ(game.hub().Coin, 0);
@@ -256,7 +257,7 @@ TEST_F(BlockStrike, CoinBlockPaysNotBeforeAFifthOfASecond) {
   EXPECT_EQ(game.hub().Score, 100);
 }
 
-TEST_F(BlockStrike, SpentCoinBlockIgnoresAnotherStrike) {
+TEST_F(WorldBlockStrike, SpentCoinBlockIgnoresAnotherStrike) {
   BasicBox& block = Block(kCoinBox);
   block.PlayerHitBox();
   RunUntilSettled();
@@ -279,7 +280,7 @@ struct BreakCase {
   bool big;
 };
 
-class BrickStrike : public BlockStrike, public ::testing::WithParamInterface<BreakCase> {};
+class BrickStrike : public WorldBlockStrike, public ::testing::WithParamInterface<BreakCase> {};
 
 TEST_P(BrickStrike, BreaksOnlyUnderABigHero) {
   const bool big = GetParam().big;
@@ -300,12 +301,12 @@ TEST_P(BrickStrike, BreaksOnlyUnderABigHero) {
   EXPECT_FALSE(BasicBox::IsMoving);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, BrickStrike,
+INSTANTIATE_TEST_SUITE_P(WorldBlocks, BrickStrike,
                          ::testing::Values(BreakCase{"small_hero_bumps", false},
                                            BreakCase{"big_hero_breaks", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BlockStrike, BreakEndReleasesTheLockOfABumpThatStartedDuringIt) {
+TEST_F(WorldBlockStrike, BreakEndReleasesTheLockOfABumpThatStartedDuringIt) {
   game.hero().IsBig = true;
   BasicBox& brick = Block(kBrick);
   BasicBox& plain = Block(kPlain);
@@ -320,7 +321,7 @@ TEST_F(BlockStrike, BreakEndReleasesTheLockOfABumpThatStartedDuringIt) {
   EXPECT_NE(Height(plain), plain.YPosition) << "the plain block should still be bumping";
 }
 
-TEST_F(BlockStrike, NewLevelReleasesTheLockOfABumpInProgress) {
+TEST_F(WorldBlockStrike, NewLevelReleasesTheLockOfABumpInProgress) {
   Block(kPlain).PlayerHitBox();
   ASSERT_TRUE(BasicBox::IsMoving);
   game.StartFixture("blocks");
@@ -330,7 +331,7 @@ TEST_F(BlockStrike, NewLevelReleasesTheLockOfABumpInProgress) {
   EXPECT_FLOAT_EQ(Height(Block(kPlain)), CellCentre(kPlain, kRow).y);
 }
 
-TEST_F(BlockStrike, BumpCollectsTheCoinOnTheBlockForACoinAndNoPoints) {
+TEST_F(WorldBlockStrike, BumpCollectsTheCoinOnTheBlockForACoinAndNoPoints) {
   engine::GameObject* coinObject = game.AtCell(kPlain, kRow - 1);
   ASSERT_NE(coinObject, nullptr);
   Coin* coin = coinObject->GetComponent<Coin>();
@@ -358,7 +359,7 @@ struct HeadCase {
   int coins, points;
 };
 
-class HeroHeadStrike : public BlockStrike, public ::testing::WithParamInterface<HeadCase> {};
+class HeroHeadStrike : public WorldBlockStrike, public ::testing::WithParamInterface<HeadCase> {};
 
 TEST_P(HeroHeadStrike, JumpingUnderTheBlock) {
   const HeadCase& c = GetParam();
@@ -379,7 +380,7 @@ TEST_P(HeroHeadStrike, JumpingUnderTheBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Blocks, HeroHeadStrike,
+    WorldBlocks, HeroHeadStrike,
     ::testing::Values(HeadCase{"small_hero_bumps_the_brick", kBrick, false, true, 0, 0},
                       HeadCase{"big_hero_breaks_the_brick", kBrick, true, false, 0, 20},
                       HeadCase{"coin_block_pays_once", kCoinBox, false, true, 1, 100},
@@ -398,7 +399,7 @@ struct AboveCase {
   bool monsterKilled;
 };
 
-class ThingsAbove : public BlockStrike, public ::testing::WithParamInterface<AboveCase> {
+class ThingsAbove : public WorldBlockStrike, public ::testing::WithParamInterface<AboveCase> {
  protected:
   MonsterBase* PlaceMonster(float feet) {
     engine::Vec2 centre = CellCentre(kBrick, kRow);
@@ -435,7 +436,7 @@ TEST_P(ThingsAbove, OnlyTheFirstColliderWithinATileCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Blocks, ThingsAbove,
+    WorldBlocks, ThingsAbove,
     ::testing::Values(AboveCase{"coin_on_the_block", 0.56f, -1, true, false},
                       AboveCase{"monster_on_the_block", -1, 0.28f, false, true},
                       AboveCase{"monster_standing_on_a_coin", 0.5f, 0.45f, true, false},

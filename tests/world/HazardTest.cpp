@@ -42,7 +42,7 @@ engine::GameObject* ActivationZone(PlayerController& hero) {
 
 // --- Cannon ---------------------------------------------------------------------------------
 
-class Cannon : public ::testing::Test {
+class WorldCannon : public ::testing::Test {
  protected:
   void SetUp() override {
     game.StartFixture("cannon", 0);
@@ -80,7 +80,7 @@ class Cannon : public ::testing::Test {
   engine::GameObject* zone = nullptr;
 };
 
-TEST_F(Cannon, FiresAtOnceOnWakingWithTheHeroOnItsLeftThenEveryFiveSeconds) {
+TEST_F(WorldCannon, FiresAtOnceOnWakingWithTheHeroOnItsLeftThenEveryFiveSeconds) {
   StayUnhurt();
   std::vector<int> shots = Shots(660);
   ASSERT_EQ(shots.size(), 3u);
@@ -92,7 +92,7 @@ TEST_F(Cannon, FiresAtOnceOnWakingWithTheHeroOnItsLeftThenEveryFiveSeconds) {
   }
 }
 
-TEST_F(Cannon, ShotsFlyLeftFromTheMuzzleUnflipped) {
+TEST_F(WorldCannon, ShotsFlyLeftFromTheMuzzleUnflipped) {
   StayUnhurt();
   Shots(2);
   std::vector<GunBullet*> bullets = Bullets();
@@ -109,7 +109,7 @@ TEST_F(Cannon, ShotsFlyLeftFromTheMuzzleUnflipped) {
   EXPECT_NEAR(bullet.transform().position().x - x, -bullet.Speed * 30 * kFrame, 1e-3f);
 }
 
-TEST_F(Cannon, NeverFiresAtAHeroOnItsRight) {
+TEST_F(WorldCannon, NeverFiresAtAHeroOnItsRight) {
   game.PutHero({CellCentre(18, 11).x, kFloorTop});
   std::vector<int> shots = Shots(400);
   EXPECT_TRUE(gun->IsActived) << "the activation zone should cover the cannon";
@@ -126,7 +126,7 @@ struct SleepCase {
   int nextShotAfter;
 };
 
-class CannonSleep : public Cannon, public ::testing::WithParamInterface<SleepCase> {};
+class CannonSleep : public WorldCannon, public ::testing::WithParamInterface<SleepCase> {};
 
 TEST_P(CannonSleep, KeepsCountingWhileAsleep) {
   const SleepCase& c = GetParam();
@@ -147,17 +147,17 @@ TEST_P(CannonSleep, KeepsCountingWhileAsleep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Hazards, CannonSleep,
+    WorldHazards, CannonSleep,
     ::testing::Values(SleepCase{"six_seconds_fires_on_waking", 6.0f, 360 + 4, 360},
                       SleepCase{"two_seconds_waits_out_the_five", 2.0f, 301, 300}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Bullets ------------------------------------------------------------------------------
 
-class Bullet : public Cannon {
+class WorldBullet : public WorldCannon {
  protected:
   void SetUp() override {
-    Cannon::SetUp();
+    WorldCannon::SetUp();
     StayUnhurt();
     gun->gameObject().SetActive(false);  // only hand-placed bullets here
     game.Run(1);
@@ -174,7 +174,7 @@ struct AimCase {
   bool right;
 };
 
-class BulletAim : public Bullet, public ::testing::WithParamInterface<AimCase> {};
+class BulletAim : public WorldBullet, public ::testing::WithParamInterface<AimCase> {};
 
 TEST_P(BulletAim, InitSetsTheWayItFliesAndFacesIt) {
   const bool right = GetParam().right;
@@ -188,11 +188,11 @@ TEST_P(BulletAim, InitSetsTheWayItFliesAndFacesIt) {
   EXPECT_NEAR(at.y, start.y, 1e-4f) << "a flying bullet does not fall";
 }
 
-INSTANTIATE_TEST_SUITE_P(Hazards, BulletAim,
+INSTANTIATE_TEST_SUITE_P(WorldHazards, BulletAim,
                          ::testing::Values(AimCase{"left", false}, AimCase{"right", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Bullet, LeavesThePoolWhenItFliesOutOfTheActivationZone) {
+TEST_F(WorldBullet, LeavesThePoolWhenItFliesOutOfTheActivationZone) {
   GunBullet& bullet = Fire(CellCentre(3, 8), false);
   const engine::Bounds area = zone->GetComponent<engine::Collider>()->bounds();
   int frames = game.RunUntil([&] { return !bullet.gameObject().activeInHierarchy(); }, 400);
@@ -203,7 +203,7 @@ TEST_F(Bullet, LeavesThePoolWhenItFliesOutOfTheActivationZone) {
   EXPECT_LT(CellCentre(3, 8).x - travelled + 0.25f, area.min().x + 2 * bullet.Speed * kFrame);
 }
 
-TEST_F(Bullet, StompedItDropsHarmlessAndGoesOnlyOnLeavingTheZone) {
+TEST_F(WorldBullet, StompedItDropsHarmlessAndGoesOnlyOnLeavingTheZone) {
   GunBullet& bullet = Fire(CellCentre(8, 8), false);
   game.Run(5);
   const float zoneBottom = zone->GetComponent<engine::Collider>()->bounds().min().y;
@@ -228,7 +228,7 @@ TEST_F(Bullet, StompedItDropsHarmlessAndGoesOnlyOnLeavingTheZone) {
   EXPECT_LT(lowest, zoneBottom + 0.5f) << "it went before it had dropped out of the zone";
 }
 
-TEST_F(Bullet, PlacedBulletWaitsForTheZoneThenFliesLeft) {
+TEST_F(WorldBullet, PlacedBulletWaitsForTheZoneThenFliesLeft) {
   // Placed as the builder places it: no parent, beyond the zone's right edge.
   const float right = zone->GetComponent<engine::Collider>()->bounds().max().x;
   const engine::Vec3 placed{right + 2.0f, CellCentre(0, 8).y, 0};
@@ -247,7 +247,7 @@ TEST_F(Bullet, PlacedBulletWaitsForTheZoneThenFliesLeft) {
 
 // --- Fire jet ---------------------------------------------------------------------------------
 
-class FireJet : public ::testing::Test {
+class WorldFireJet : public ::testing::Test {
  protected:
   void SetUp() override {
     game.StartFixture("firejet", 0);
@@ -264,7 +264,7 @@ class FireJet : public ::testing::Test {
   engine::GameObject* zone = nullptr;
 };
 
-TEST_F(FireJet, StartsLowAndStillUntilTheZoneReachesIt) {
+TEST_F(WorldFireJet, StartsLowAndStillUntilTheZoneReachesIt) {
   const engine::Vec2 cell = CellCentre(10, 10);
   EXPECT_FLOAT_EQ(jet->StartPosition.x, cell.x);
   EXPECT_NEAR(jet->StartPosition.y, cell.y - 1.8f, 1e-4f);
@@ -284,7 +284,7 @@ TEST_F(FireJet, StartsLowAndStillUntilTheZoneReachesIt) {
   EXPECT_NE(Fire().y, y);
 }
 
-TEST_F(FireJet, ShootsAboutATileAndAHalfInAQuarterSecondAndFlipsWhileFalling) {
+TEST_F(WorldFireJet, ShootsAboutATileAndAHalfInAQuarterSecondAndFlipsWhileFalling) {
   ASSERT_GT(game.RunUntil([&] { return jet->IsActived; }, 5), 0);
   float top = -1e9f;
   int risingFrames = 0;
@@ -301,7 +301,7 @@ TEST_F(FireJet, ShootsAboutATileAndAHalfInAQuarterSecondAndFlipsWhileFalling) {
   EXPECT_TRUE(jet->Render->flipY);
 }
 
-TEST_F(FireJet, EveryFallEndsExactlyAtTheStartWhateverTheFrameTimes) {
+TEST_F(WorldFireJet, EveryFallEndsExactlyAtTheStartWhateverTheFrameTimes) {
   const std::vector<float> frameTimes{1 / 60.0f, 1 / 30.0f, 1 / 45.0f, 1 / 90.0f, 0.05f, 1 / 24.0f};
   int falls = 0;
   bool wasRising = true;
@@ -317,7 +317,7 @@ TEST_F(FireJet, EveryFallEndsExactlyAtTheStartWhateverTheFrameTimes) {
   EXPECT_GE(falls, 8);
 }
 
-TEST_F(FireJet, FireBarTurnsClockwiseAtItsSpeed) {
+TEST_F(WorldFireJet, FireBarTurnsClockwiseAtItsSpeed) {
   auto& bar = *game.Spawn("FireRotate", CellCentre(16, 6)).GetComponent<FireRotate>();
   ASSERT_GT(bar.Speed, 0.0f);
   const float start = bar.FireRotateTransform->localEulerAngles().z;
@@ -328,7 +328,7 @@ TEST_F(FireJet, FireBarTurnsClockwiseAtItsSpeed) {
 
 // --- Looping bars -------------------------------------------------------------------------------
 
-class LoopingBars : public ::testing::Test {
+class WorldLoopingBars : public ::testing::Test {
  protected:
   void SetUp() override {
     game.StartFixture("bars");
@@ -345,7 +345,7 @@ class LoopingBars : public ::testing::Test {
   BarUpDown* bars = nullptr;
 };
 
-TEST_F(LoopingBars, PlacedAUnitDownThreeApartRisingEachStep) {
+TEST_F(WorldLoopingBars, PlacedAUnitDownThreeApartRisingEachStep) {
   const engine::Vec2 cell = CellCentre(10, 10);
   EXPECT_NEAR(bars->transform().position().y, cell.y - 1.0f, 1e-4f);
   const float rise = bars->Speed * kStep;
@@ -362,7 +362,7 @@ struct WrapCase {
   bool wraps;
 };
 
-class BarWrap : public LoopingBars, public ::testing::WithParamInterface<WrapCase> {};
+class BarWrap : public WorldLoopingBars, public ::testing::WithParamInterface<WrapCase> {};
 
 TEST_P(BarWrap, ABarReachingNineGoesBackToZeroInTheSameStep) {
   const WrapCase& c = GetParam();
@@ -378,13 +378,13 @@ TEST_P(BarWrap, ABarReachingNineGoesBackToZeroInTheSameStep) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hazards, BarWrap,
+INSTANTIATE_TEST_SUITE_P(WorldHazards, BarWrap,
                          ::testing::Values(WrapCase{"just_under_nine", 8.99f, true},
                                            WrapCase{"at_nine", 9.0f, true},
                                            WrapCase{"a_step_short", 8.9f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LoopingBars, TheLoopStaysSeamless) {
+TEST_F(WorldLoopingBars, TheLoopStaysSeamless) {
   for (int step = 0; step < 1000; ++step) Step();
   std::vector<float> heights{Height(0), Height(1), Height(2)};
   std::sort(heights.begin(), heights.end());
@@ -399,7 +399,7 @@ TEST_F(LoopingBars, TheLoopStaysSeamless) {
 
 // --- Spring ------------------------------------------------------------------------------------
 
-class Spring : public ::testing::Test {
+class WorldSpring : public ::testing::Test {
  protected:
   void SetUp() override {
     game.StartFixture("spring");
@@ -415,13 +415,13 @@ class Spring : public ::testing::Test {
   Loxo* spring = nullptr;
 };
 
-TEST_F(Spring, StandsOnItsCellsFloorAtRest) {
+TEST_F(WorldSpring, StandsOnItsCellsFloorAtRest) {
   EXPECT_NEAR(spring->transform().position().y, CellCentre(8, 11).y - kTile / 2, 1e-4f);
   EXPECT_FLOAT_EQ(spring->transform().position().x, CellCentre(8, 11).x);
   EXPECT_EQ(Clip(), "Normal");
 }
 
-TEST_F(Spring, LaunchesTheHeroAndPlaysItsRelease) {
+TEST_F(WorldSpring, LaunchesTheHeroAndPlaysItsRelease) {
   game.Run(20);
   game.keys.Press(engine::Key::Right);
   float fastestUp = 0;
@@ -441,7 +441,7 @@ TEST_F(Spring, LaunchesTheHeroAndPlaysItsRelease) {
   EXPECT_GT(highestFeet - kFloorTop, 3.0f);
 }
 
-TEST_F(Spring, IsBackAtRestWhenTheLevelIsBuiltAgain) {
+TEST_F(WorldSpring, IsBackAtRestWhenTheLevelIsBuiltAgain) {
   spring->LoxoActive();
   EXPECT_EQ(Clip(), "Active");
   game.StartFixture("spring");

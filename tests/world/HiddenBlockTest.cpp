@@ -59,7 +59,7 @@ TEST_P(HiddenBlockLook, InvisibleKindsStartAsUndrawnTriggers) {
   EXPECT_FALSE(block->IsActived);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, HiddenBlockLook,
+INSTANTIATE_TEST_SUITE_P(WorldBlocks, HiddenBlockLook,
                          ::testing::Values(LookCase{"invisible_coin_block", 18, 8, true},
                                            LookCase{"invisible_extra_life", 20, 8, true},
                                            LookCase{"power_up_brick", 16, 8, false},
@@ -94,7 +94,7 @@ TEST_P(GroundTest, ABlockRightBelowStopsTheStrike) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Blocks, GroundTest,
+    WorldBlocks, GroundTest,
     ::testing::Values(GroundCase{"invisible_coin_block", 22, 4, true, "CoinBonus"},
                       GroundCase{"power_up_brick", 22, 8, true, "Mushroom"},
                       // The extra-life kinds have no ground test.
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Through the hero, on the "hidden" fixture.
-class HiddenBlockHero : public ::testing::Test {
+class WorldHiddenBlockHero : public ::testing::Test {
  protected:
   void SetUp() override {
     game.StartFixture("hidden");
@@ -111,7 +111,7 @@ class HiddenBlockHero : public ::testing::Test {
   WorldHarness game;
 };
 
-TEST_F(HiddenBlockHero, WalkingThroughSidewaysLeavesItHidden) {
+TEST_F(WorldHiddenBlockHero, WalkingThroughSidewaysLeavesItHidden) {
   BasicBox* block = game.BlockAt(5, 11);
   ASSERT_NE(block, nullptr);
   const float beyond = CellCentre(5, 11).x + kTile;
@@ -124,7 +124,7 @@ TEST_F(HiddenBlockHero, WalkingThroughSidewaysLeavesItHidden) {
   EXPECT_EQ(game.hub().Coin, 0);
 }
 
-TEST_F(HiddenBlockHero, JumpingIntoItFromBelowRevealsItSolid) {
+TEST_F(WorldHiddenBlockHero, JumpingIntoItFromBelowRevealsItSolid) {
   BasicBox* block = game.BlockAt(10, 9);
   ASSERT_NE(block, nullptr);
   game.PutHero({CellCentre(10, 9).x, kFloorTop});
@@ -153,7 +153,7 @@ TEST_F(HiddenBlockHero, JumpingIntoItFromBelowRevealsItSolid) {
 }
 
 // The multi-coin brick of the blocks fixture, struck again as soon as each bump ends.
-class MultiCoin : public ::testing::Test {
+class WorldMultiCoin : public ::testing::Test {
  protected:
   void SetUp() override {
     game.StartFixture("blocks");
@@ -164,7 +164,7 @@ class MultiCoin : public ::testing::Test {
   HiddenCoinBox* block = nullptr;
 };
 
-TEST_F(MultiCoin, PaysEveryStrikeUntilTheFirstAtOrAfterThreeSeconds) {
+TEST_F(WorldMultiCoin, PaysEveryStrikeUntilTheFirstAtOrAfterThreeSeconds) {
   struct Strike {
     float timeCount;
     bool spent;
@@ -199,7 +199,7 @@ struct MarkCase {
   bool atTheMark;
 };
 
-class MultiCoinMark : public MultiCoin, public ::testing::WithParamInterface<MarkCase> {};
+class MultiCoinMark : public WorldMultiCoin, public ::testing::WithParamInterface<MarkCase> {};
 
 TEST_P(MultiCoinMark, TheFirstStrikeAtThreeSecondsIsTheLast) {
   const bool atTheMark = GetParam().atTheMark;
@@ -213,12 +213,12 @@ TEST_P(MultiCoinMark, TheFirstStrikeAtThreeSecondsIsTheLast) {
   EXPECT_EQ(game.hub().Score, 400);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, MultiCoinMark,
+INSTANTIATE_TEST_SUITE_P(WorldBlocks, MultiCoinMark,
                          ::testing::Values(MarkCase{"just_before_three_seconds", false},
                                            MarkCase{"at_three_seconds", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MultiCoin, TimerStartsAtTheFirstStrikeAndFollowsGameTime) {
+TEST_F(WorldMultiCoin, TimerStartsAtTheFirstStrikeAndFollowsGameTime) {
   game.RunSeconds(4.0f);
   block->PlayerHitBox();
   EXPECT_FALSE(block->IsActived) << "the timer ran before the first strike";
@@ -227,7 +227,7 @@ TEST_F(MultiCoin, TimerStartsAtTheFirstStrikeAndFollowsGameTime) {
   EXPECT_NEAR(block->_timeCount, 90 * kFrame, 1e-4f);
 }
 
-TEST_F(MultiCoin, AStrikeDuringItsOwnBumpIsIgnored) {
+TEST_F(WorldMultiCoin, AStrikeDuringItsOwnBumpIsIgnored) {
   block->PlayerHitBox();
   game.Run(3);
   block->PlayerHitBox();

@@ -116,7 +116,7 @@ TEST_P(PowerUpRise, RisesATileBehindTheBlockThenComesAlive) {
   EXPECT_NEAR(X(item) - x, c.walks ? kWalkSpeed * 30 * kFrame : 0.0f, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, PowerUpRise,
+INSTANTIATE_TEST_SUITE_P(WorldItems, PowerUpRise,
                          ::testing::Values(RiseCase{"growth_mushroom", "Mushroom", true, false},
                                            RiseCase{"extra_life", "MushroomLive", true, false},
                                            RiseCase{"fire_item", "FireItem", false, false},
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Items, PowerUpRise,
 
 // --- Walking and bouncing on the "walk" fixture ---------------------------------------------
 
-class Walking : public ::testing::Test {
+class WorldWalking : public ::testing::Test {
  protected:
   void SetUp() override { game.StartFixture("walk"); }
   /// A live item standing in the cell, as it is once risen.
@@ -138,7 +138,7 @@ class Walking : public ::testing::Test {
   WorldHarness game;
 };
 
-TEST_F(Walking, PassesThroughTriggersTurnsAtAWallAndStandsStillThatFrame) {
+TEST_F(WorldWalking, PassesThroughTriggersTurnsAtAWallAndStandsStillThatFrame) {
   engine::GameObject& item = Alive("Mushroom", 1, 11);
   ItemMove& walk = *item.GetComponent<ItemMove>();
   const float hidden = CellCentre(3, 11).x;
@@ -168,7 +168,7 @@ TEST_F(Walking, PassesThroughTriggersTurnsAtAWallAndStandsStillThatFrame) {
   EXPECT_NEAR(X(item) - x, -kWalkSpeed * 10 * kFrame, 1e-3f);
 }
 
-TEST_F(Walking, WalksOffALedgeAndFallsStillGoingTheSameWay) {
+TEST_F(WorldWalking, WalksOffALedgeAndFallsStillGoingTheSameWay) {
   engine::GameObject& item = Alive("Mushroom", 15, 8);
   const float ledge = CellCentre(17, 9).x + kTile / 2;
   game.RunUntil([&] { return X(item) > ledge + kItemHalf + 0.02f; }, 300);
@@ -182,7 +182,7 @@ TEST_F(Walking, WalksOffALedgeAndFallsStillGoingTheSameWay) {
   EXPECT_FALSE(item.GetComponent<ItemMove>()->_isMoveLeft);
 }
 
-TEST_F(Walking, StarBouncesWhenFallingOrRestingNotWhileRising) {
+TEST_F(WorldWalking, StarBouncesWhenFallingOrRestingNotWhileRising) {
   engine::GameObject& star = Alive("Star", 11, 11);
   engine::Rigidbody& body = Body(star);
   int bounces = 0;
@@ -207,7 +207,7 @@ TEST_F(Walking, StarBouncesWhenFallingOrRestingNotWhileRising) {
 
 // --- Collecting ---------------------------------------------------------------------------
 
-class Collecting : public ::testing::Test {
+class WorldCollecting : public ::testing::Test {
  protected:
   void SetUp() override {
     game.StartFixture("walk");
@@ -228,7 +228,7 @@ struct FireCase {
   bool canAttackAfter;
 };
 
-class FireItemCollect : public Collecting, public ::testing::WithParamInterface<FireCase> {};
+class FireItemCollect : public WorldCollecting, public ::testing::WithParamInterface<FireCase> {};
 
 TEST_P(FireItemCollect, GrowsASmallHeroAndArmsABigOne) {
   const FireCase& c = GetParam();
@@ -245,12 +245,12 @@ TEST_P(FireItemCollect, GrowsASmallHeroAndArmsABigOne) {
   EXPECT_FALSE(item.activeInHierarchy());
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, FireItemCollect,
+INSTANTIATE_TEST_SUITE_P(WorldItems, FireItemCollect,
                          ::testing::Values(FireCase{"small_hero_grows_unarmed", false, false},
                                            FireCase{"big_hero_gets_fireballs", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Collecting, ExtraLifePaysALifeAndShows1UpAUnitOverTheHero) {
+TEST_F(WorldCollecting, ExtraLifePaysALifeAndShows1UpAUnitOverTheHero) {
   const int lives = game.hub().Live;
   engine::GameObject& item = Alive("MushroomLive");
   item.GetComponent<Mushroom>()->PlayerHitMushRoom();
@@ -264,7 +264,7 @@ TEST_F(Collecting, ExtraLifePaysALifeAndShows1UpAUnitOverTheHero) {
   EXPECT_FALSE(game.hero().IsBig);
 }
 
-TEST_F(Collecting, StarStartsTheCompanion) {
+TEST_F(WorldCollecting, StarStartsTheCompanion) {
   ASSERT_NE(TienProtect::Instance, nullptr);
   ASSERT_FALSE(TienProtect::Instance->gameObject().activeSelf());
   engine::GameObject& star = Alive("Star");
@@ -274,7 +274,7 @@ TEST_F(Collecting, StarStartsTheCompanion) {
   EXPECT_FALSE(star.GetComponent<ItemMove2>()->enabled());
 }
 
-TEST_F(Collecting, ACollectedItemComesBackFullSize) {
+TEST_F(WorldCollecting, ACollectedItemComesBackFullSize) {
   engine::GameObject& first = Alive("Mushroom");
   first.GetComponent<Mushroom>()->PlayerHitMushRoom();
   game.Run(3);
@@ -302,7 +302,7 @@ struct ContactCase {
   bool immortal;
 };
 
-class HeroCollects : public Collecting, public ::testing::WithParamInterface<ContactCase> {};
+class HeroCollects : public WorldCollecting, public ::testing::WithParamInterface<ContactCase> {};
 
 TEST_P(HeroCollects, WhatTheItemGives) {
   const ContactCase& c = GetParam();
@@ -323,7 +323,7 @@ TEST_P(HeroCollects, WhatTheItemGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Items, HeroCollects,
+    WorldItems, HeroCollects,
     ::testing::Values(ContactCase{"growth_mushroom", "Mushroom", 1000, 0, true, false},
                       ContactCase{"extra_life", "MushroomLive", 1000, 1, false, false},
                       ContactCase{"fire_item", "FireItem", 1000, 0, true, false},
@@ -332,13 +332,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Coins ---------------------------------------------------------------------------------
 
-class Coins : public ::testing::Test {
+class WorldCoins : public ::testing::Test {
  protected:
   void SetUp() override { game.StartFixture("coins"); }
   WorldHarness game;
 };
 
-TEST_F(Coins, ShowsUntilHitThenHidesAndLeavesWhenHideEnds) {
+TEST_F(WorldCoins, ShowsUntilHitThenHidesAndLeavesWhenHideEnds) {
   engine::GameObject* object = game.AtCell(5, 11);
   ASSERT_NE(object, nullptr);
   auto& animator = *object->GetComponentInChildren<engine::SpriteAnimator>();
@@ -356,7 +356,7 @@ TEST_F(Coins, ShowsUntilHitThenHidesAndLeavesWhenHideEnds) {
   EXPECT_NEAR(frames * kFrame, 3.0f / 14.0f, 1.5f * kFrame);
 }
 
-TEST_F(Coins, TheHeroTakesEachCoinOnceAndRaysNoLongerFindIt) {
+TEST_F(WorldCoins, TheHeroTakesEachCoinOnceAndRaysNoLongerFindIt) {
   engine::GameObject* second = game.AtCell(6, 11);
   ASSERT_NE(second, nullptr);
   game.keys.Press(engine::Key::Right);
@@ -373,7 +373,7 @@ TEST_F(Coins, TheHeroTakesEachCoinOnceAndRaysNoLongerFindIt) {
   EXPECT_EQ(game.hub().Score, 100);
 }
 
-TEST_F(Coins, BlockCoinRisesFadesDropsAndLeaves) {
+TEST_F(WorldCoins, BlockCoinRisesFadesDropsAndLeaves) {
   const engine::Vec2 block = CellCentre(10, 8);
   engine::GameObject& coin = game.Spawn("CoinBonus", {0, 0});
   coin.GetComponent<CoinBonus>()->Init(block);
