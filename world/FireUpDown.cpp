@@ -24,6 +24,7 @@ void MoveUp(engine::Transform& fire, float distance) {
 void FireUpDown::Awake() {
   IsMovingUp = true;
   TimeMove = MaxTime;
+  if (FireUpDownTransform) fireRest_ = FireUpDownTransform->localPosition();
 }
 
 void FireUpDown::InitBox() {
@@ -31,7 +32,10 @@ void FireUpDown::InitBox() {
   IsMovingUp = true;
   TimeMove = MaxTime;
   BasicBox::InitBox();
-  if (FireUpDownTransform) StartPosition = FireUpDownTransform->position().xy();
+  if (!FireUpDownTransform) return;
+  // A jet recycled in mid-flight would otherwise start its next level's cycles from there.
+  FireUpDownTransform->SetLocalPosition(fireRest_);
+  StartPosition = FireUpDownTransform->position().xy();
 }
 
 void FireUpDown::OnTriggerEnter(engine::Collider& other) {

@@ -39,4 +39,7 @@ class FireUpDown : public BasicBox {
  private:
   void Rise(float step);
   void Fall(float step);
+
+  /// Where the fire sits on the jet's object as the template built it (local units).
+  engine::Vec3 fireRest_{};
 };

@@ -317,6 +317,22 @@ TEST_F(WorldFireJet, EveryFallEndsExactlyAtTheStartWhateverTheFrameTimes) {
   EXPECT_GE(falls, 8);
 }
 
+TEST_F(WorldFireJet, ReusedInMidFlightItStartsAgainFromItsCell) {
+  ASSERT_GT(game.RunUntil([&] { return jet->IsActived; }, 5), 0);
+  game.Run(8);
+  ASSERT_GT(Fire().y, jet->StartPosition.y + 0.3f);
+  FireUpDown* before = jet;
+  game.StartFixture("firejet", 0);
+  jet = nullptr;
+  for (engine::Transform* child : game.map().GameMapTransform->children()) {
+    if (auto* found = child->gameObject().GetComponent<FireUpDown>()) jet = found;
+  }
+  ASSERT_EQ(jet, before) << "the pool handed out another jet: nothing reused";
+  EXPECT_FALSE(jet->IsActived);
+  EXPECT_NEAR(jet->StartPosition.y, CellCentre(10, 10).y - 1.8f, 1e-4f);
+  EXPECT_EQ(Fire(), jet->StartPosition);
+}
+
 TEST_F(WorldFireJet, FireBarTurnsClockwiseAtItsSpeed) {
   auto& bar = *game.Spawn("FireRotate", CellCentre(16, 6)).GetComponent<FireRotate>();
   ASSERT_GT(bar.Speed, 0.0f);
