@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "monsters/BossScripts.h"
 #include "monsters/Monster9.h"
@@ -64,6 +65,11 @@ void BuildClassicBoss(engine::Scene& scene) {
 }  // namespace
 
 void BuildMonsterSingletons(engine::Scene& scene) {
+  // Walkers pass through one another: they turn only at walls, and two pushing bodies would
+  // jam where they meet.
+  if (engine::PhysicsWorld* world = engine::PhysicsWorld::For(scene)) {
+    world->SetLayerCollision(engine::Layers::kMonster, engine::Layers::kMonster, false);
+  }
   BuildFlyingSpawner(scene);
   BuildClassicBoss(scene);
 }

@@ -430,3 +430,22 @@ TEST_F(MonsterKinds, WalkersReadTheirTunableSpeedOnTheirFirstFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MonsterKinds, WalkersPassThroughOneAnother) {
+  // One turned at the block and walks right, the other still walks left: they meet.
+  auto& right = *Settled("Monster1", 22).GetComponent<MonsterBase>();
+  auto& left = *Settled("Monster1", 25).GetComponent<MonsterBase>();
+  Wake(Cell(23, kStandRow), {10, 4});
+  float rightmost = right.transform().position().x, leftmost = left.transform().position().x;
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    Frames(1);
+    rightmost = std::max(rightmost, right.transform().position().x);
+    leftmost = std::min(leftmost, left.transform().position().x);
+  }
+  EXPECT_GT(rightmost, Cell(25, kStandRow).x) << "past where the other started";
+  EXPECT_LT(leftmost, Cell(22, kStandRow).x);
+}
+
+}  // namespace
