@@ -27,6 +27,7 @@
 #include "platforms/TienProtect.h"
 #include "player/PlayerController.h"
 #include "scene/BackgroundScene.h"
+#include "scene/ControlsScene.h"
 #include "scene/EffectTemplates.h"
 #include "scene/HeroScene.h"
 #include "scene/ItemTemplates.h"
@@ -82,6 +83,7 @@ GameScene::GameScene(engine::Scene& scene, engine::RenderSystem* render) : scene
   BuildSingletons();
   BuildHub();
   BuildMapRoot();
+  BuildTouchControls(scene_);
   HideUntilPlaced();
   // Every object runs its Start before a level is asked for, as a loaded scene does before the
   // menus act (the hub measures the camera there).
@@ -118,18 +120,31 @@ void GameScene::BuildHero() {
   hero_ = &BuildHeroObject(scene_);
 }
 
-void GameScene::BuildSingletons() {
+void GameScene::BuildFinishPole() {
   GameObject& pole = scene_.CreateObject("Finish");
   pole.SetLayer(engine::Layers::kFinish);
-  TemplateParts::AddSprite(pole, tuning::kItemSortingOrder, "Sprites/platforms", 13);
+  // The pole's origin is a tile below the ground it stands on; the shaft rises from the ground.
+  for (int segment = 0; segment < tuning::kPoleSegments; ++segment) {
+    GameObject& shaft = scene_.CreateObject("Shaft", &pole.transform());
+    shaft.transform().SetLocalPosition(
+        {0, tuning::kClassicTile * static_cast<float>(segment + 1), 0});
+    TemplateParts::AddSprite(shaft, tuning::kItemSortingOrder, "Sprites/platforms", 13);
+  }
+  GameObject& top = scene_.CreateObject("Top", &pole.transform());
+  top.transform().SetLocalPosition({0, tuning::kClassicTile * (tuning::kPoleSegments + 1), 0});
+  TemplateParts::AddSprite(top, tuning::kItemSortingOrder, "Sprites/platforms", 14);
   GameObject& flag = scene_.CreateObject("Flag", &pole.transform());
   TemplateParts::AddSprite(flag, tuning::kItemSortingOrder, "Sprites/platforms", 15);
-  flag.transform().SetLocalPosition({0, 3.2f, 0});
+  flag.transform().SetLocalPosition({0, tuning::kFlagTop, 0});
   auto& poleBox = pole.AddComponent<engine::BoxCollider>();
-  poleBox.SetSize({0.16f, 3.6f});
-  poleBox.SetOffset({0, 1.8f});
+  poleBox.SetSize({tuning::kPoleWidth, tuning::kPoleHeight});
+  poleBox.SetOffset({0, tuning::kPoleHeight / 2});
   poleBox.SetTrigger(true);
   pole.AddComponent<Finish>().Flag = &flag.transform();
+}
+
+void GameScene::BuildSingletons() {
+  BuildFinishPole();
 
   GameObject& tutorial = scene_.CreateObject("TextTutorial");
   auto& text = tutorial.AddComponent<engine::TextMesh>();

@@ -44,6 +44,7 @@ class GameScene {
   void BuildCamera();
   void BuildPages();
   void BuildHero();
+  void BuildFinishPole();
   void BuildSingletons();
   void BuildHub();
   void BuildMapRoot();

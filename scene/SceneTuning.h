@@ -33,6 +33,14 @@ inline constexpr float kModernTile = 0.32f;
 /// Coins are a bit smaller than a tile so that brushing past a corner does not collect them.
 inline constexpr float kCoinRadius = 0.2f;
 
+/// The finish pole: six shaft segments from the ground (3.4 units, a bit over two big heroes),
+/// its trigger from its origin a tile below ground to the top, the flag starting just under
+/// the ball.
+inline constexpr int kPoleSegments = 6;
+inline constexpr float kPoleHeight = 3.92f;
+inline constexpr float kPoleWidth = 0.16f;
+inline constexpr float kFlagTop = 3.4f;
+
 /// The layer the pipes' mouths live on, so the hero's pipe test ignores everything else.
 inline constexpr int kPipeLayer = 8;
 
