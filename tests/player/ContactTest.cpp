@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Layers.h"
+#include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
@@ -8,6 +9,7 @@
 #include "monsters/MonsterBase.h"
 #include "player/PlayerBullet.h"
 #include "tests/player/HeroHarness.h"
+#include "ui/GameKey.h"
 
 using engine::Key;
 using hero_testing::HeroHarness;
@@ -179,6 +181,72 @@ TEST_F(Contacts, AFireballKnocksTheWalkerOff) {
   EXPECT_GT(frames, 0);
   game.Run(40);
   EXPECT_EQ(engine::ObjectPool::Current()->spawnedCount("PlayerBullet"), 0u);
+}
+
+TEST_F(Contacts, AGroundedHeroStompsOnlyAFishUnderHisFeet) {
+  struct Case {
+    const char* monster;
+    bool stomped;
+  };
+  for (Case c : {Case{"Monster8", true}, Case{"Monster1", false}}) {
+    HeroHarness fresh;
+    fresh.StartFixture("flat");
+    fresh.Run(20);
+    ASSERT_TRUE(fresh.hero()._isGrounded);
+    engine::Vec3 feet = fresh.heroPosition();
+    engine::GameObject* object = engine::ObjectPool::Current()->Spawn(
+        c.monster, fresh.map().GameMapTransform, engine::Vec3{feet.x, feet.y - 0.3f, 0});
+    ASSERT_NE(object, nullptr) << c.monster;
+    auto* monster = object->GetComponent<MonsterBase>();
+    fresh.hero().CheckHitMonster();
+    EXPECT_EQ(!monster->IsLive, c.stomped) << c.monster;
+  }
+}
+
+TEST_F(Contacts, ASpringLaunchesTheHeroKeepingHisRun) {
+  game.Run(20);
+  hero()._curSpeed = 3;
+  engine::Vec3 feet = game.heroPosition();
+  engine::GameObject* spring = engine::ObjectPool::Current()->Spawn(
+      "Loxo", game.map().GameMapTransform, engine::Vec3{feet.x, feet.y + 0.2f, 0});
+  ASSERT_NE(spring, nullptr);
+  hero().CheckCollition();
+  EXPECT_FLOAT_EQ(game.heroVelocity().y, 15.0f);
+  EXPECT_TRUE(hero()._isJumping);
+  EXPECT_FLOAT_EQ(hero().PlayerRigid->gravityScale(), 2.5f);
+  EXPECT_EQ(hero()._curSpeed, 3.0f);
+}
+
+TEST_F(Contacts, APlatformCatchStopsTheHeroOnlyWhenHeIsNotSteered) {
+  game.PutHero(14 * kTile, kFloorTop);  // clear of the walker
+  game.Run(20);
+  game.keys.Press(Key::Right);
+  game.Run(20);
+  float running = hero()._curSpeed;
+  hero().PlayerHitBar();
+  EXPECT_EQ(hero()._curSpeed, running) << "steered";
+  game.keys.Release(Key::Right);
+  game.Run(1);
+  ASSERT_GT(hero()._curSpeed, 0.0f) << "coasting";
+  hero().PlayerHitBar();
+  EXPECT_EQ(hero()._curSpeed, 0.0f) << "coasting is stopped";
+}
+
+TEST_F(Contacts, TheStoryKeyWalksTheHeroToItThenOpensTheStory) {
+  game.Run(20);
+  ASSERT_NE(GameKey::Instance, nullptr);
+  engine::GameObject& key = GameKey::Instance->gameObject();
+  key.SetActive(true);
+  key.transform().SetPosition({game.heroPosition().x + 2.0f, kFloorTop + 0.3f, 0});
+  game.hub().CanShowAds = false;
+  hero().PlayerHitKey();
+  EXPECT_FALSE(hero().IsPlaying);
+  EXPECT_TRUE(game.hub().CanShowAds);
+  EXPECT_TRUE(engine::Log::Contains("Win"));
+  int frames = game.RunUntil([&] { return GameKey::Instance->shown > 0; }, 400);
+  EXPECT_NEAR(frames * kFrame, 3.0f, 2 * kFrame);
+  EXPECT_NEAR(game.heroPosition().x, key.transform().position().x, 1e-3f);
+  EXPECT_EQ(hero().PlayerAnimation->currentClip(), "nghi");
 }
 
 TEST_F(Contacts, FallingIntoTheDeathZoneKills) {

@@ -121,6 +121,31 @@ TEST_F(Movement, PressingLeftWhileRunningRightTurnsAroundOnlyOnceTheSpeedIsNegat
   EXPECT_TRUE(hero().PlayerAnimation->flipX()) << "faces left once moving left";
 }
 
+TEST_F(Movement, InTheAirOnlyTurningLeftShowsTheTurnAround) {
+  struct Case {
+    Key from;
+    Key to;
+    bool turnAround;
+  };
+  for (Case c : {Case{Key::Right, Key::Left, true}, Case{Key::Left, Key::Right, false}}) {
+    HeroHarness fresh;
+    fresh.StartFixture("flat");
+    fresh.PutHero(10 * kTile, kFloorTop);
+    fresh.Run(20);
+    fresh.keys.Press(c.from);
+    fresh.Run(40);
+    fresh.keys.Press(Key::Space);
+    fresh.Run(8);
+    ASSERT_FALSE(fresh.hero()._isGrounded);
+    fresh.keys.Release(c.from);
+    fresh.keys.Press(c.to);
+    fresh.Run(1);
+    EXPECT_EQ(fresh.hero().PlayerAnimation->currentClip() == "quay lai", c.turnAround)
+        << "towards " << (c.to == Key::Left ? "left" : "right");
+    EXPECT_EQ(fresh.hero()._isDrifting, c.turnAround);
+  }
+}
+
 /// Highest feet height above the floor over one jump.
 float JumpPeak(HeroHarness& game, bool hold) {
   game.keys.Press(Key::Space);

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "level/GameMap.h"
+#include "level/OtherMapPipe.h"
 #include "level/Pipe.h"
 #include "tests/player/HeroHarness.h"
 
@@ -132,6 +135,50 @@ TEST(Pipes, TheRoomAndBackComeOutOfTheLevelsOutPipe) {
   engine::Vec3 out = game.map().PipesOut.front()->transform().position();
   EXPECT_NEAR(game.heroPosition().x, out.x, 0.01f) << "came out of the out-pipe";
   EXPECT_FALSE(game.map().IsComeBack) << "consumed by the build";
+}
+
+TEST(Pipes, AModernPipeSendsTheHeroToTheSpawnOrFallPointByItsRole) {
+  struct Case {
+    PipeType role;
+    bool travels;
+    bool toSpawn;
+  };
+  const Case cases[] = {
+      {PipeType::exit, true, true}, {PipeType::enter, true, false}, {PipeType::fall, false, false}};
+  for (const Case& c : cases) {
+    HeroHarness game;
+    game.StartFixture("flat");
+    game.Run(20);
+    GameMap& map = game.map();
+    map.Mode = 3;
+    engine::GameObject& spawn = game.scene().CreateObject("Spawn");
+    spawn.transform().SetPosition({20, -2, 0});
+    engine::GameObject& fall = game.scene().CreateObject("Fall");
+    fall.transform().SetPosition({10, -3, 0});
+    map.SpawnTransform = &spawn.transform();
+    map.FallTransform = &fall.transform();
+    engine::GameObject& mouth = game.scene().CreateObject("ModernPipe");
+    mouth.SetLayer(engine::Layers::NameToLayer("Pipe"));
+    auto& box = mouth.AddComponent<engine::BoxCollider>();
+    box.SetSize({1.0f, 0.6f});
+    box.SetTrigger(true);
+    engine::Vec3 feet = game.heroPosition();
+    mouth.AddComponent<OtherMapPipe>().Init({feet.x + 0.3f, feet.y + 0.3f}, c.role);
+    game.hub().LengMove = 30;
+
+    game.hero().ButtonDownEnter();
+    game.Run(1);
+    EXPECT_EQ(game.hero()._isSlipOn, c.travels);
+    if (!c.travels) continue;
+    EXPECT_EQ(game.hero().PipeMode, c.role);
+    game.RunUntil([&] { return !game.hero()._isSlipOn; }, 400);
+    engine::Vec3 arrival = (c.toSpawn ? spawn : fall).transform().position();
+    EXPECT_NEAR(game.heroPosition().x, arrival.x, 1e-4f);
+    EXPECT_NEAR(game.heroPosition().y, arrival.y, 1e-4f);
+    EXPECT_NEAR(game.hub().GameCameraTransform->position().x, arrival.x, 0.5f);
+    EXPECT_TRUE(game.hero().IsPlaying);
+    EXPECT_EQ(game.hero()._order, game.hero().NormalOrder);
+  }
 }
 
 }  // namespace
