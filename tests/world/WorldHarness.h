@@ -16,12 +16,8 @@
 #include "level/GameMap.h"
 #include "level/ScoreText.h"
 #include "player/PlayerController.h"
-#include "scene/ItemTemplates.h"
 #include "tests/support/GameHarness.h"
 #include "world/BasicBox.h"
-#include "world/CoinBonus.h"
-#include "world/Mushroom.h"
-#include "world/Star.h"
 
 namespace world_testing {
 
@@ -46,7 +42,6 @@ class WorldHarness {
     engine::Input::Reset();
     input_.SetSource(&keys);
     harness_.scene().AddSystem(input_);
-    UseItemTemplates();
   }
   ~WorldHarness() {
     harness_.scene().RemoveSystem(input_);
@@ -139,25 +134,6 @@ class WorldHarness {
   engine::VirtualInput keys;
 
  private:
-  /// The effect templates hold stand-ins for the bonus coin and the power-ups, registered after
-  /// ours; the tests put the real ones back and drop any stand-in already in the pool.
-  void UseItemTemplates() {
-    RegisterItemTemplates();
-    for (const char* name : {"CoinBonus", "Mushroom", "MushroomLive", "FireItem", "Star"}) {
-      std::vector<engine::GameObject*> parked;
-      while (pool().parkedCount(name) > 0) parked.push_back(pool().Spawn(name));
-      for (engine::GameObject* object : parked) {
-        bool real = object->GetComponent<CoinBonus>() || object->GetComponent<Mushroom>() ||
-                    object->GetComponent<Star>();
-        if (real) {
-          pool().Recycle(*object);
-        } else {
-          scene().DestroyImmediate(*object);
-        }
-      }
-    }
-  }
-
   testing_support::GameHarness harness_;
   engine::InputSystem input_;
 };
