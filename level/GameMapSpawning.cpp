@@ -10,6 +10,9 @@
 #include "level/ScoreText.h"
 #include "player/PlayerController.h"
 #include "ui/SoundController.h"
+#include "world/CoinBonus.h"
+#include "world/Mushroom.h"
+#include "world/Star.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -52,8 +55,9 @@ void GameMap::CreateCoinEffectFollowPlayer(Vec2 /*position*/, engine::Transform&
 }
 
 void GameMap::CreateCoinBonus(Vec2 position) {
-  // Placed here until the bonus coin's own Init(position) places and animates it.
-  SpawnOnMap(CoinBonus, {position, 0});
+  GameObject* coin = SpawnOnMap(CoinBonus, {});
+  if (!coin) return;
+  if (auto* bonus = coin->GetComponent<::CoinBonus>()) bonus->Init(position);
 }
 
 void GameMap::CreateScoreText(Vec2 position, const std::string& score) {
@@ -62,23 +66,30 @@ void GameMap::CreateScoreText(Vec2 position, const std::string& score) {
   if (auto* floating = text->GetComponent<::ScoreText>()) floating->Init(score);
 }
 
-// The items appear in place for now; their own start (rising out of the block) comes with the
-// item behaviours.
+// Each item starts itself: rising out of the block, then walking or bouncing.
 void GameMap::CreateMushroom(Vec2 position) {
-  if (!SpawnOnMap(Mushroom, {position, 0})) return;
+  GameObject* item = SpawnOnMap(Mushroom, {position, 0});
+  if (!item) return;
+  if (auto* mushroom = item->GetComponent<::Mushroom>()) mushroom->Init();
   if (SoundController* sound = SoundController::Instance) sound->PlayerSound(sound->MushroomAppear);
 }
 
 void GameMap::CreateFireItem(Vec2 position) {
-  SpawnOnMap(FireItem, {position, 0});
+  GameObject* item = SpawnOnMap(FireItem, {position, 0});
+  if (!item) return;
+  if (auto* mushroom = item->GetComponent<::Mushroom>()) mushroom->Init2();
 }
 
 void GameMap::CreateMushroomLive(Vec2 position) {
-  SpawnOnMap(MushroomLive, {position, 0});
+  GameObject* item = SpawnOnMap(MushroomLive, {position, 0});
+  if (!item) return;
+  if (auto* mushroom = item->GetComponent<::Mushroom>()) mushroom->Init();
 }
 
 void GameMap::CreateStar(Vec2 position) {
-  SpawnOnMap(Star, {position, 0});
+  GameObject* item = SpawnOnMap(Star, {position, 0});
+  if (!item) return;
+  if (auto* star = item->GetComponent<::Star>()) star->Init();
 }
 
 void GameMap::CreateBrickBreakEffect(Vec2 position) {

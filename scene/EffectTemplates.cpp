@@ -17,7 +17,6 @@
 #include "level/ScoreText.h"
 #include "level/TutorialBox.h"
 #include "scene/SceneTuning.h"
-#include "world/BasicItem.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -92,11 +91,6 @@ constexpr AnimatedLook kKillPuff{"KillPuff", kEffectSortingOrder, 0.3f};
 // Score numbers: a third of a tile high, readable for a second after their rise.
 constexpr float kScoreCharacterSize = 0.3f;
 constexpr float kScoreRemoveAfter = 1.0f;
-
-// The placeholder bonus coin leaves once its pop has played, so blocks do not keep coins
-// hanging over them; its own behaviour will take over placement and timing.
-constexpr float kCoinBonusRemoveAfter = 0.5f;
-constexpr Vec2 kItemSize{tuning::kClassicTile * 0.9f, tuning::kClassicTile * 0.9f};
 
 /// Pooled effects are activated again for each spawn, but a particle system plays on its own
 /// only at its first activation and an animator keeps its ended clip: this starts both afresh
@@ -203,50 +197,6 @@ void RegisterTutorialZone() {
   });
 }
 
-/// A placeholder item: its picture (a sheet sprite, or a clip when `clip` is set) and a
-/// trigger the size of a tile, until the item's own behaviour arrives. A real template
-/// registered earlier under the same name is kept.
-void RegisterItemPlaceholder(const char* name, const char* tag, const char* sheet, int sprite,
-                             const char* clip = nullptr) {
-  if (Templates::Has(name)) return;
-  Templates::Register(name, [=](Scene& scene) -> GameObject& {
-    GameObject& item = NewTemplateObject(scene, name);
-    if (tag) item.SetTag(tag);
-    if (clip) {
-      AddAnimation(item, sheet, tuning::kItemSortingOrder);
-      item.AddComponent<ReplayOnSpawn>(clip);
-    } else {
-      auto& renderer = item.AddComponent<engine::SpriteRenderer>();
-      renderer.sortingOrder = tuning::kItemSortingOrder;
-      if (const engine::SpriteSheet* loaded = engine::SpriteSheets::Load(sheet)) {
-        renderer.sprite = loaded->sprite(sprite);
-      }
-    }
-    auto& box = item.AddComponent<engine::BoxCollider>();
-    box.SetSize(kItemSize);
-    box.SetTrigger(true);
-    item.AddComponent<BasicItem>();
-    return item;
-  });
-}
-
-void RegisterItemPlaceholders() {
-  RegisterItemPlaceholder("Mushroom", "Mushroom", "Sprites/items", 0);
-  RegisterItemPlaceholder("MushroomLive", "Mushroom", "Sprites/items", 1);
-  RegisterItemPlaceholder("FireItem", "Mushroom", "Sprites/items", 0, "Fire");
-  RegisterItemPlaceholder("Star", "Star", "Sprites/items", 0, "Star");
-  if (Templates::Has("CoinBonus")) return;
-  // Not tagged "Coin": the block has already paid for it, the hero must not collect it again.
-  Templates::Register("CoinBonus", [](Scene& scene) -> GameObject& {
-    GameObject& coin = NewTemplateObject(scene, "CoinBonus");
-    AddAnimation(coin, "Sprites/coin", tuning::kItemSortingOrder);
-    coin.AddComponent<ReplayOnSpawn>("Pop");
-    coin.AddComponent<BasicItem>();
-    AddAutoRemove(coin, kCoinBonusRemoveAfter);
-    return coin;
-  });
-}
-
 }  // namespace
 
 void RegisterEffectTemplates() {
@@ -258,5 +208,4 @@ void RegisterEffectTemplates() {
   RegisterAnimatedEffect("PlayerBulletKillMonsterEffect", kKillPuff);
   RegisterScoreText();
   RegisterTutorialZone();
-  RegisterItemPlaceholders();
 }

@@ -42,24 +42,7 @@ TEST_P(LevelSmallEffectTemplateTest, ShowsOnEverySpawnAndReturnsToItsPoolByItsel
 INSTANTIATE_TEST_SUITE_P(Effects, LevelSmallEffectTemplateTest,
                          ::testing::Values("HitGroundEffect", "HitCoinEffect",
                                            "CoinEffectFollowPlayer", "BrickBreakEffect",
-                                           "HitMushroomEffect", "PlayerBulletKillMonsterEffect",
-                                           "CoinBonus"));
-
-TEST_F(LevelSmallSceneTest, ItemPlaceholdersGiveWayToRealItemTemplates) {
-  for (const char* name : {"CoinBonus", "Mushroom", "MushroomLive", "FireItem", "Star"}) {
-    SCOPED_TRACE(name);
-    engine::Templates::Clear();
-    engine::Templates::Register(name, [](Scene& s) -> GameObject& {
-      GameObject& real = s.CreateObject("Real", nullptr, false);
-      real.SetTag("RealItem");
-      return real;
-    });
-    RegisterEffectTemplates();
-    GameObject* item = engine::Templates::Instantiate(scene, name);
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->tag(), "RealItem");
-  }
-}
+                                           "HitMushroomEffect", "PlayerBulletKillMonsterEffect"));
 
 /// An effect that keeps AutoRemove's own delay.
 class LevelSmallAutoRemoveTest : public LevelSmallSceneTest {

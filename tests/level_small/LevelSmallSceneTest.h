@@ -18,12 +18,13 @@
 #include "engine/store/Prefs.h"
 #include "engine/tween/TweenEngine.h"
 #include "scene/EffectTemplates.h"
+#include "scene/ItemTemplates.h"
 
 namespace level_small {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
-/// A headless scene with tweens, physics, the object pool and the effect templates, a
+/// A headless scene with tweens, physics, the object pool and the item and effect templates, a
 /// preference store of its own (in memory), frames stepped one by one.
 class LevelSmallSceneTest : public ::testing::Test {
  protected:
@@ -31,6 +32,7 @@ class LevelSmallSceneTest : public ::testing::Test {
     engine::Resources::SetRoot(PEPPERLOFT_ASSET_DIR);
     engine::Prefs::Install(&store);
     engine::Templates::Clear();
+    RegisterItemTemplates();
     RegisterEffectTemplates();
   }
   ~LevelSmallSceneTest() override {

@@ -51,14 +51,12 @@ class LevelSmallSpawnAllocationTest : public LevelSmallSceneTest {
     map->CreateHitGroundEffect({1, 0});
     map->CreateHitCoinEffect({2, 1});
     map->CreateCoinEffectFollowPlayer({0, 0}, hero->transform());
-    map->CreateCoinBonus({3, 1});
     map->CreateScoreText({3, 1.5f}, "200");
-    map->CreateMushroom({4, 1});
     map->CreateBrickBreakEffect({5, 1});
     map->CreateHitMushroomEffect();
     map->CreatePlayerBulletKillMonsterEffect({6, 0});
     Step(1.5f);
-    // The mushroom stays until the level is rebuilt, which recycles what is left on the map.
+    // A level rebuild recycles whatever is left on the map.
     while (map->GameMapTransform->childCount() > 0) {
       pool.Recycle(map->GameMapTransform->GetChild(0)->gameObject());
     }

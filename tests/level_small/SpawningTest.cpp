@@ -157,6 +157,8 @@ struct MapSpawnCase {
   std::function<void(GameMap&, Vec2)> spawn;
   /// Whether the mushroom-appear sound plays.
   bool sound;
+  /// Effects stay at the point; items start from it on their own (rising out of a block).
+  bool staysAtPoint = true;
 };
 
 class LevelSmallMapSpawnTest : public LevelSmallSpawningTest,
@@ -168,7 +170,11 @@ TEST_P(LevelSmallMapSpawnTest, PutsItsObjectUnderTheMapRootAtThePoint) {
   GameObject* object = ChildNamed(*map->GameMapTransform, c.templateName);
   ASSERT_NE(object, nullptr);
   EXPECT_TRUE(object->activeInHierarchy());
-  ExpectNear(object->transform().position(), {1.5f, -2.5f, 0});
+  if (c.staysAtPoint) {
+    ExpectNear(object->transform().position(), {1.5f, -2.5f, 0});
+  } else {
+    EXPECT_NEAR(object->transform().position().x, 1.5f, 0.6f) << "starts at its block";
+  }
   EXPECT_EQ(SoundPlayed(sound->MushroomAppear), c.sound);
 }
 
@@ -176,11 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
     Spawners, LevelSmallMapSpawnTest,
     ::testing::Values(
         MapSpawnCase{"HitCoinEffect", [](GameMap& m, Vec2 p) { m.CreateHitCoinEffect(p); }, false},
-        MapSpawnCase{"CoinBonus", [](GameMap& m, Vec2 p) { m.CreateCoinBonus(p); }, false},
-        MapSpawnCase{"Mushroom", [](GameMap& m, Vec2 p) { m.CreateMushroom(p); }, true},
-        MapSpawnCase{"FireItem", [](GameMap& m, Vec2 p) { m.CreateFireItem(p); }, false},
-        MapSpawnCase{"MushroomLive", [](GameMap& m, Vec2 p) { m.CreateMushroomLive(p); }, false},
-        MapSpawnCase{"Star", [](GameMap& m, Vec2 p) { m.CreateStar(p); }, false},
+        MapSpawnCase{"CoinBonus", [](GameMap& m, Vec2 p) { m.CreateCoinBonus(p); }, false, false},
+        MapSpawnCase{"Mushroom", [](GameMap& m, Vec2 p) { m.CreateMushroom(p); }, true, false},
+        MapSpawnCase{"FireItem", [](GameMap& m, Vec2 p) { m.CreateFireItem(p); }, false, false},
+        MapSpawnCase{"MushroomLive", [](GameMap& m, Vec2 p) { m.CreateMushroomLive(p); }, false,
+                     false},
+        MapSpawnCase{"Star", [](GameMap& m, Vec2 p) { m.CreateStar(p); }, false, false},
         MapSpawnCase{"BrickBreakEffect", [](GameMap& m, Vec2 p) { m.CreateBrickBreakEffect(p); },
                      false},
         MapSpawnCase{"PlayerBulletKillMonsterEffect",
