@@ -22,7 +22,6 @@
 #include "monsters/Monster9.h"
 #include "player/PlayerController.h"
 #include "scene/GameScene.h"
-#include "scene/MonsterSingletons.h"
 
 // Heap allocations of this program, reported per iteration.
 static std::atomic<long> allocations{0};
@@ -55,7 +54,6 @@ struct Game {
     engine::Prefs::Install(store.get());
     scene = std::make_unique<engine::Scene>();
     game = std::make_unique<GameScene>(*scene);
-    if (!Monster9::Instance) BuildMonsterSingletons(*scene);
     game->StartLevel(std::string("classic:") + PEPPERLOFT_FIXTURE_DIR + "/monsters/" + fixture +
                      ".json");
     // No time-out and no harm from the walkers: the frame stays the same frame.

@@ -26,7 +26,6 @@
 #include "monsters/MonsterBase.h"
 #include "player/PlayerController.h"
 #include "scene/GameScene.h"
-#include "scene/MonsterSingletons.h"
 #include "tests/engine_data/TempFolder.h"
 #include "ui/SoundController.h"
 
@@ -58,8 +57,6 @@ class MonsterTestScene : public ::testing::Test {
     engine::Random::Seed(kSeed);
     scene_ = std::make_unique<engine::Scene>();
     game_ = std::make_unique<GameScene>(*scene_);
-    // Until the scene builder makes the spawner and the classic boss itself.
-    if (!Monster9::Instance) BuildMonsterSingletons(*scene_);
   }
   ~MonsterTestScene() override {
     game_.reset();
