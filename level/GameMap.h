@@ -174,6 +174,8 @@ class GameMap : public engine::Component {
   void UseClassicTileSheet();
   /// The tile sprite of id n, or nullptr (logged) when the sheet has no such tile.
   const engine::Sprite* TileSprite(int id) const;
+  /// The Classic figures from the store and the Classic time limit, shown on the top bar.
+  void StartClassicFigures();
   /// After a paid or watched continue: the hero starts at the checkpoint, protected.
   void ContinueAtCheckPoint();
   /// The shared steps of Load and LoadFile once the file is read (or not).

@@ -109,18 +109,21 @@ void GameMap::NextLevel() {
 void GameMap::LoadMap1(int map, int level) {
   Map = map;
   Level = level;
-  ManagerController* hub = ManagerController::Instance;
-  if (hub) {
-    hub->LoadInfor();
-    hub->TimePlay = kClassicTimeLimit;
-    hub->UpdateTopBar();
-  }
+  StartClassicFigures();
   std::string file = "Maps/level" + std::to_string(map) + "_" + std::to_string(level);
   LoadBackground();
   if (BackgroundController::Instance) BackgroundController::Instance->UpdateBackground(background);
   UseClassicTileSheet();
   Load(file);
   ContinueAtCheckPoint();
+}
+
+void GameMap::StartClassicFigures() {
+  ManagerController* hub = ManagerController::Instance;
+  if (!hub) return;
+  hub->LoadInfor();
+  hub->TimePlay = kClassicTimeLimit;
+  hub->UpdateTopBar();
 }
 
 void GameMap::ContinueAtCheckPoint() {
@@ -215,6 +218,13 @@ void GameMap::Load(const std::string& fileName) {
 }
 
 void GameMap::LoadFile(const std::filesystem::path& path) {
+  // A designer's level plays like a Classic level of the saved world, with its figures.
+  int map = Map;
+  int level = Level;
+  StartClassicFigures();
+  Map = map;
+  Level = level;
+  if (BackgroundController::Instance) BackgroundController::Instance->UpdateBackground(background);
   UseClassicTileSheet();
   BuildLevel(path.string(), LevelFile::ReadPath(path));
 }
