@@ -22,12 +22,13 @@ namespace {
 namespace layout {
 /// Drawn over the pages' canvases, which sit at the default order 0.
 constexpr int kCanvasOrder = 10;
-/// About a thumb wide on a phone held sideways; the 32-pixel pictures scale up crisply.
-constexpr Vec2 kButtonSize{128, 128};
-/// Left and right under the left thumb, down between and below them.
-constexpr Vec2 kLeft{110, 150};
-constexpr Vec2 kRight{270, 150};
-constexpr Vec2 kDown{190, 40};
+/// About a thumb wide on a phone held sideways; the 32-pixel pictures scale up by 3.75.
+constexpr Vec2 kButtonSize{120, 120};
+/// Button centres. Left and right under the left thumb, down between and below them, all
+/// clear of each other and of the screen's edge.
+constexpr Vec2 kLeft{100, 184};
+constexpr Vec2 kRight{260, 184};
+constexpr Vec2 kDown{180, 62};
 /// Jump under the right thumb, fire inside it, a little lower.
 constexpr Vec2 kJump{-110, 150};
 constexpr Vec2 kFire{-270, 90};

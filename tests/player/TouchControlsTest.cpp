@@ -12,8 +12,9 @@ namespace {
 
 // Headless, pointers are in pixels of the 1280x720 reference layout, y down. The game scene's
 // interface system samples before the test's input system, so a touch acts one frame later.
-constexpr engine::Vec2 kLeftButton{110, 720 - 150};
-constexpr engine::Vec2 kRightButton{270, 720 - 150};
+constexpr engine::Vec2 kLeftButton{100, 720 - 184};
+constexpr engine::Vec2 kRightButton{260, 720 - 184};
+constexpr engine::Vec2 kDownButton{180, 720 - 62};
 constexpr engine::Vec2 kJumpButton{1280 - 110, 720 - 150};
 constexpr engine::Vec2 kFireButton{1280 - 270, 720 - 90};
 
@@ -61,6 +62,11 @@ TEST_F(Touch, LeftAndDownSteerAndFireThrows) {
   game.keys.PointerUp(1, kLeftButton);
   game.Run(2);
   EXPECT_FALSE(hero()._isMoveLeft);
+  game.keys.PointerDown(1, kDownButton);
+  game.Run(2);
+  EXPECT_EQ(controls->Down.image->sprite, controls->Down.pressed);
+  game.keys.PointerUp(1, kDownButton);
+  game.Run(2);
 
   hero().SetBig();
   hero().CanAttack = true;
