@@ -61,9 +61,9 @@ constexpr Vec2 kFlyerBody{0.48f, 0.48f};
 // The spawner shrinks every fish to 0.4; the fish's picture and body are drawn for that.
 constexpr float kFishArtScale = 1.0f / SpawnFish::kFishScale;
 constexpr Vec2 kFishBody{0.56f * kFishArtScale, 0.36f * kFishArtScale};
-// The hopping walker's root is mirrored for art drawn facing left; ours faces right, like
-// every monster's, so its picture mirrors back.
-constexpr float kHopperArtMirror = -1.0f;
+// The hopping walker's mirrored root and the hopper's facing are both written for art drawn
+// facing left; ours faces right, like every monster's, so their pictures mirror back.
+constexpr float kLeftFacingArtMirror = -1.0f;
 // The hand-placed hopper: the frog's art, and its foot point just inside the ground when it
 // stands (bodies rest about 0.015 above the ground), its wall ray just above the ground.
 constexpr float kMonster5FootHeight = -0.02f;
@@ -134,6 +134,13 @@ namespace {
 
 // --- Walkers and their kin --------------------------------------------------------------------
 
+/// The picture on a child of its own, mirrored back for code written for left-facing art.
+Art AddMirroredArt(Scene& scene, GameObject& monster, const char* sheet) {
+  GameObject& picture = scene.CreateObject("Art", &monster.transform());
+  picture.transform().SetLocalScale({kLeftFacingArtMirror, 1, 1});
+  return AddArt(picture, sheet, tuning::kMonsterSortingOrder);
+}
+
 template <class Kind>
 Kind& AddWalker(GameObject& monster, const char* sheet) {
   monster.AddComponent<engine::Rigidbody>();
@@ -165,9 +172,7 @@ void RegisterHoppingWalker() {
     GameObject& monster = NewMonster(scene, "Monster7");
     monster.AddComponent<engine::Rigidbody>();
     engine::Collider& collider = AddFootBox(monster, kWalkerBody, false);
-    GameObject& picture = scene.CreateObject("Art", &monster.transform());
-    picture.transform().SetLocalScale({kHopperArtMirror, 1, 1});
-    Art art = AddArt(picture, "Sprites/monster7", tuning::kMonsterSortingOrder);
+    Art art = AddMirroredArt(scene, monster, "Sprites/monster7");
     auto& kind = monster.AddComponent<Monster7>();
     Wire(kind, art, collider);
     kind.MonsterTransform = &monster.transform();
@@ -228,7 +233,7 @@ void RegisterHopper() {
     GameObject& monster = NewMonster(scene, "Monster5");
     auto& body = monster.AddComponent<engine::Rigidbody>();
     engine::Collider& collider = AddFootBox(monster, kWalkerBody, false);
-    Art art = AddArt(monster, "Sprites/monster3", tuning::kMonsterSortingOrder);
+    Art art = AddMirroredArt(scene, monster, "Sprites/monster3");
     GameObject& foot = scene.CreateObject("Foot", &monster.transform());
     foot.transform().SetLocalPosition({0, kMonster5FootHeight, 0});
     auto& kind = monster.AddComponent<Monster5>();
