@@ -1,5 +1,6 @@
 #include "player/PlayerController.h"
 
+#include "engine/anim/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -44,6 +45,7 @@ void PlayerController::FixedUpdate() {
     } else {
       PlayerRigid->SetGravityScale(3.0f);
       PlayOnce("nhay len");
+      PlayerAnimation->speed = 1;
     }
   }
   engine::Collider* block = CheckHeader();
