@@ -121,25 +121,41 @@ class RunnerBot {
   int cooldown_ = 0;
 };
 
-// Writes the recording the replay test plays back: the bot runs 1-1 to the pole. Run it by hand
-// (--gtest_also_run_disabled_tests) after a change that moves the hero or the level.
+constexpr uint64_t kSeed = 11;
+
+/// Lets the bot play 1-1 from the start until the level-complete screen (or the time limit),
+/// recording its keys into `recorder` when one is given. False, with a failure, if it died.
+bool BotPlaysLevel1_1(engine::InputRecordingWriter* recorder) {
+  engine::VirtualInput keys;
+  ProgramRun run(keys, kSeed, recorder);
+  RunnerBot bot(keys);
+  for (int frame = 0; frame < kFrameLimit && !run.Completed(); ++frame) {
+    bot.Decide(run.hero());
+    run.Frame(kFrame);
+    if (run.hero().deathCount() > 0) {
+      ADD_FAILURE() << "the bot died at frame " << frame << ", x "
+                    << run.hero().transform().position().x;
+      return false;
+    }
+  }
+  EXPECT_TRUE(run.Completed()) << "the bot did not finish in time";
+  return run.Completed();
+}
+
+// Tells a stale recording (the replay below fails, this passes: record again) from a level
+// the hero can no longer finish (both fail).
+TEST(LevelReplay, TheRunnerBotFinishesLevel1_1) {
+  EXPECT_TRUE(BotPlaysLevel1_1(nullptr));
+}
+
+// Writes the recording the replay test plays back. Run it by hand
+// (--gtest_also_run_disabled_tests) after a change that moves the hero, a monster or the level.
 TEST(LevelReplay, DISABLED_RecordTheBotRunningLevel1_1) {
   std::ofstream file(kRecording);
   ASSERT_TRUE(file);
-  engine::VirtualInput keys;
-  constexpr uint64_t kSeed = 11;
   engine::InputRecordingWriter writer(file, kSeed);
-  ProgramRun run(keys, kSeed, &writer);
-  RunnerBot bot(keys);
-  int frame = 0;
-  for (; frame < kFrameLimit && !run.Completed(); ++frame) {
-    bot.Decide(run.hero());
-    run.Frame(kFrame);
-    ASSERT_EQ(run.hero().deathCount(), 0)
-        << "the bot died at frame " << frame << ", x " << run.hero().transform().position().x;
-  }
+  EXPECT_TRUE(BotPlaysLevel1_1(&writer));
   writer.Finish();
-  EXPECT_TRUE(run.Completed()) << "the bot did not finish in time";
 }
 
 TEST(LevelReplay, TheRecordedRunOfLevel1_1EndsAtTheFlagCompleted) {
