@@ -19,8 +19,6 @@ namespace hero_testing {
 
 /// Seconds of one headless frame.
 inline constexpr float kFrame = 1.0f / 60.0f;
-inline constexpr int kClassicTime = 300;
-inline constexpr int kClassicLives = 3;
 
 /// The real game scene with scripted keys, on the fixture levels of the hero or the shipped
 /// levels. The in-game page's continue popup is built here, as the pages will build it.
@@ -41,10 +39,6 @@ class HeroHarness {
 
   /// Starts fixture level `name` (tests/fixtures/player/NAME.json).
   void StartFixture(const std::string& name) {
-    // A level file played directly gets no figures from a world and level: give it the
-    // classic time limit and lives, so the countdown does not end it at once.
-    hub().TimePlay = kClassicTime;
-    hub().Live = kClassicLives;
     StartLevel("classic:" + std::string(PEPPERLOFT_FIXTURE_DIR) + "/player/" + name + ".json");
   }
   void StartLevel(const std::string& spec) {
