@@ -110,11 +110,15 @@ void ManagerController::SaveCheckPoint() {
 }
 
 engine::Sequence ManagerController::CheckPointSequence() {
-  co_await engine::WaitUntil{[this] {
-    return PlayerController && PlayerController->_isGrounded && PlayerController->IsPlaying;
-  }};
-  CheckPoint = PlayerController->transform().position();
-  Invoke("SaveCheckPoint", kCheckPointInterval);
+  // Save, then start over 3 s later: one sequence for the hub's whole life instead of a new one
+  // every 3 s, so a steady frame allocates nothing.
+  for (;;) {
+    co_await engine::WaitUntil{[this] {
+      return PlayerController && PlayerController->_isGrounded && PlayerController->IsPlaying;
+    }};
+    CheckPoint = PlayerController->transform().position();
+    co_await engine::WaitSeconds{kCheckPointInterval};
+  }
 }
 
 void ManagerController::AddCoin(int coin) {

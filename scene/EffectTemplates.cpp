@@ -189,6 +189,7 @@ void RegisterScoreText() {
 void RegisterTutorialZone() {
   Templates::Register("HuongDan", [](Scene& scene) -> GameObject& {
     GameObject& zone = NewTemplateObject(scene, "HuongDan");
+    zone.SetLayer(tuning::kTutorialLayer);
     // The builder sizes the zone to its rectangle in the level.
     auto& box = zone.AddComponent<engine::BoxCollider>();
     box.SetTrigger(true);

@@ -61,6 +61,7 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 GameScene::GameScene(engine::Scene& scene, engine::RenderSystem* render) : scene_(scene) {
   physics_ = std::make_unique<engine::PhysicsWorld>(scene_);
+  DefineTutorialLayer();
   tweens_ = std::make_unique<engine::TweenEngine>(scene_);
   animation_ = std::make_unique<engine::AnimationSystem>(scene_);
   scene_.AddSystem(*animation_);
@@ -93,6 +94,14 @@ GameScene::GameScene(engine::Scene& scene, engine::RenderSystem* render) : scene
 GameScene::~GameScene() {
   scene_.RemoveSystem(*ui_);
   scene_.RemoveSystem(*animation_);
+}
+
+void GameScene::DefineTutorialLayer() {
+  // Tutorial boxes answer the hero alone, not the zone that wakes monsters ahead of him.
+  engine::Layers::Define(tuning::kTutorialLayer, "Tutorial");
+  for (int layer = 0; layer < engine::Layers::kCount; ++layer) {
+    physics_->SetLayerCollision(tuning::kTutorialLayer, layer, layer == engine::Layers::kPlayer);
+  }
 }
 
 void GameScene::BuildCamera() {
@@ -153,7 +162,12 @@ void GameScene::BuildSingletons() {
   tutorial.AddComponent<TextTutorial>();
 
   GameObject& key = scene_.CreateObject("GameKey");
+  key.SetTag("Key");
+  // The spot the hero walks to when he touches the key: just short of it.
+  GameObject& spot = scene_.CreateObject("Spot", &key.transform());
+  spot.transform().SetLocalPosition({-tuning::kKeyWalkShort, 0, 0});
   TemplateParts::AddSprite(key, tuning::kItemSortingOrder, "Sprites/items", 10);
+  TemplateParts::AddBox(key, tuning::kKeySize, true);
   key.AddComponent<GameKey>();
 
   BuildMonsterSingletons(scene_);

@@ -41,6 +41,13 @@ inline constexpr float kPoleHeight = 3.92f;
 inline constexpr float kPoleWidth = 0.16f;
 inline constexpr float kFlagTop = 3.4f;
 
+/// The story key's trigger covers its picture (14 x 7 art pixels); the hero stops just short.
+inline constexpr engine::Vec2 kKeySize{0.56f, 0.28f};
+inline constexpr float kKeyWalkShort = 0.6f;
+
+/// Tutorial boxes live on a layer of their own that meets only the hero.
+inline constexpr int kTutorialLayer = 12;
+
 /// The layer the pipes' mouths live on, so the hero's pipe test ignores everything else.
 inline constexpr int kPipeLayer = 8;
 

@@ -30,9 +30,14 @@ void Canvas::RootCanvases(const Scene& scene, std::vector<Canvas*>& roots) {
     const Transform* parent = canvas->transform().parent();
     if (!parent || !parent->gameObject().GetComponentInParent<Canvas>()) roots.push_back(canvas);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
+  // A stable insertion sort: a handful of canvases, and unlike std::stable_sort it never
+  // takes a temporary buffer from the heap.
+  for (size_t i = 1; i < roots.size(); ++i) {
+    Canvas* moving = roots[i];
+    size_t j = i;
+    for (; j > 0 && roots[j - 1]->sortingOrder > moving->sortingOrder; --j) roots[j] = roots[j - 1];
+    roots[j] = moving;
+  }
 }
 
 void Canvas::OnEnable() {

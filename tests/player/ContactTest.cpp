@@ -245,7 +245,10 @@ TEST_F(Contacts, TheStoryKeyWalksTheHeroToItThenOpensTheStory) {
   EXPECT_TRUE(engine::Log::Contains("Win"));
   int frames = game.RunUntil([&] { return GameKey::Instance->shown > 0; }, 400);
   EXPECT_NEAR(frames * kFrame, 3.0f, 2 * kFrame);
-  EXPECT_NEAR(game.heroPosition().x, key.transform().position().x, 1e-3f);
+  // He walks to the key's spot (its first child) where the scene gives one.
+  engine::Transform& spot =
+      key.transform().childCount() > 0 ? *key.transform().GetChild(0) : key.transform();
+  EXPECT_NEAR(game.heroPosition().x, spot.position().x, 1e-3f);
   EXPECT_EQ(hero().PlayerAnimation->currentClip(), "nghi");
 }
 
