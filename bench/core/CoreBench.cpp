@@ -1,24 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/pool/Templates.h"
 #include "engine/tween/Tween.h"
-
-// Heap allocations of this program, reported per iteration.
-static std::atomic<long> allocations{0};
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -28,8 +16,8 @@ struct Spinner : engine::Component {
 };
 
 void ReportAllocations(benchmark::State& state, long before) {
-  state.counters["allocs/iter"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/iter"] = static_cast<double>(testing_support::AllocationCount() - before) /
+                                  static_cast<double>(state.iterations());
 }
 
 // A whole frame of a scene with 10,000 active components that have an Update.
@@ -37,7 +25,7 @@ void BM_FrameWithComponents(benchmark::State& state) {
   engine::Scene scene;
   for (int i = 0; i < state.range(0); ++i) scene.CreateObject("o").AddComponent<Spinner>();
   scene.Frame(1.0f / 60);
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   for (auto _ : state) scene.Frame(1.0f / 60);
   ReportAllocations(state, before);
 }
@@ -64,7 +52,7 @@ void BM_PoolSpawnRecycle(benchmark::State& state) {
   };
   cycle();
   scene.Frame(1.0f / 60);
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   for (auto _ : state) cycle();
   ReportAllocations(state, before);
   state.SetItemsProcessed(state.iterations() * 64);
@@ -81,7 +69,7 @@ void BM_TweenFrame(benchmark::State& state) {
     engine::Tween::MoveX(t, 100, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
   }
   scene.Frame(1.0f / 60);
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   for (auto _ : state) scene.Frame(1.0f / 60);
   ReportAllocations(state, before);
 }

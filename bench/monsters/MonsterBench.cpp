@@ -1,10 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -22,20 +19,7 @@
 #include "monsters/Monster9.h"
 #include "player/PlayerController.h"
 #include "scene/GameScene.h"
-
-// Heap allocations of this program, reported per iteration.
-static std::atomic<long> allocations{0};
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -93,10 +77,10 @@ struct Game {
 };
 
 void Measure(benchmark::State& state, Game& g) {
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   for (auto _ : state) g.scene->Frame(kFrame);
-  state.counters["allocs/iter"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/iter"] = static_cast<double>(testing_support::AllocationCount() - before) /
+                                  static_cast<double>(state.iterations());
   state.counters["objects"] = g.game->map().GameMapTransform->childCount();
 }
 

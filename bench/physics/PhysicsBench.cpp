@@ -1,8 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <vector>
 
@@ -13,20 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody.h"
-
-// Heap allocations of this program, reported per query or step.
-static std::atomic<long> allocations{0};
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -110,7 +94,8 @@ std::vector<Query> MakeQueries() {
 
 void ReportPerQuery(benchmark::State& state, long before) {
   double queries = static_cast<double>(state.iterations()) * kQueries;
-  state.counters["allocs/query"] = static_cast<double>(allocations.load() - before) / queries;
+  state.counters["allocs/query"] =
+      static_cast<double>(testing_support::AllocationCount() - before) / queries;
   state.SetItemsProcessed(static_cast<int64_t>(queries));
 }
 
@@ -118,7 +103,7 @@ void BM_Raycast1000(benchmark::State& state) {
   Level level;
   std::vector<Query> queries = MakeQueries();
   int hits = 0;
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   for (auto _ : state) {
     for (const Query& q : queries)
       hits += static_cast<bool>(engine::Physics::Raycast(q.origin, q.direction, 5.0f));
@@ -134,7 +119,7 @@ void BM_BoxCast1000(benchmark::State& state) {
   Level level;
   std::vector<Query> queries = MakeQueries();
   int hits = 0;
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   for (auto _ : state) {
     for (const Query& q : queries) {
       hits +=
@@ -160,12 +145,13 @@ void BM_BoxCastAll1000(benchmark::State& state) {
     }
     if (!warm) {  // the result vector grows in the first round only
       warm = true;
-      before = allocations.load();
+      before = testing_support::AllocationCount();
     }
   }
   double measured = static_cast<double>(state.iterations() - 1) * kQueries;
   state.counters["allocs/query"] =
-      measured > 0 ? static_cast<double>(allocations.load() - before) / measured : 0;
+      measured > 0 ? static_cast<double>(testing_support::AllocationCount() - before) / measured
+                   : 0;
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kQueries);
 }
 BENCHMARK(BM_BoxCastAll1000);
@@ -184,10 +170,10 @@ void BM_Step300Bodies(benchmark::State& state) {
     crate.AddComponent<engine::BoxCollider>().SetSize({0.45f, 0.45f});
   }
   for (int i = 0; i < 100; ++i) level.world.PhysicsStep(0.02f);  // falling and landing
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   for (auto _ : state) level.world.PhysicsStep(0.02f);
-  state.counters["allocs/step"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/step"] = static_cast<double>(testing_support::AllocationCount() - before) /
+                                  static_cast<double>(state.iterations());
   state.counters["bodies"] = level.world.bodyCount();
 }
 BENCHMARK(BM_Step300Bodies);

@@ -1,10 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -16,20 +13,7 @@
 #include "game/ManagerController.h"
 #include "player/PlayerController.h"
 #include "scene/GameScene.h"
-
-// Heap allocations of this program, reported per frame.
-static std::atomic<long> allocations{0};
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -93,7 +77,8 @@ void WarmUp(Game& g) {
 
 void Report(benchmark::State& state, const Game& g, long before) {
   state.counters["allocs/frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(testing_support::AllocationCount() - before) /
+      static_cast<double>(state.iterations());
   state.counters["playing"] = g.game->hero().IsPlaying ? 1 : 0;
   state.counters["restarts"] = static_cast<double>(g.restarts);
 }
@@ -103,7 +88,7 @@ void Report(benchmark::State& state, const Game& g, long before) {
 void BM_HeroFrame(benchmark::State& state) {
   Game g;
   WarmUp(g);
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   for (auto _ : state) {
     g.KeepOnStretch();
     g.hero().FixedUpdate();
@@ -118,7 +103,7 @@ BENCHMARK(BM_HeroFrame);
 void BM_SceneFrameWithHeroRunning(benchmark::State& state) {
   Game g;
   WarmUp(g);
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   for (auto _ : state) {
     g.KeepOnStretch();
     g.scene->Frame(kFrame);

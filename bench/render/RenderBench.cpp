@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/anim/AnimationSystem.h"
@@ -20,20 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-
-// Heap allocations of this program, reported per iteration.
-static std::atomic<long> allocations{0};
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -41,8 +25,8 @@ constexpr int kSprites = 3000;
 constexpr int kParticles = 200;
 
 void ReportAllocations(benchmark::State& state, long before) {
-  state.counters["allocs/iter"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/iter"] = static_cast<double>(testing_support::AllocationCount() - before) /
+                                  static_cast<double>(state.iterations());
 }
 
 /// Moves its object a little every frame, as game objects do.
@@ -118,7 +102,7 @@ void BM_BuildDrawListFromScratch(benchmark::State& state) {
   BenchScene bench(false, nullptr);
   engine::DrawList list;
   list.Build(bench.scene);
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   for (auto _ : state) {
     list.Clear();
     list.Build(bench.scene);
@@ -135,7 +119,7 @@ void BM_BuildDrawList(benchmark::State& state) {
   BenchScene bench(false, nullptr);
   engine::DrawList list;
   list.Build(bench.scene);
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   for (auto _ : state) {
     list.Build(bench.scene);
     benchmark::DoNotOptimize(list.items().data());
@@ -151,7 +135,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
   engine::HeadlessBackend headless;
   BenchScene bench(true, &headless);
   for (int i = 0; i < 120; ++i) bench.scene.Frame(1.0f / 60);  // past any warm-up growth
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   for (auto _ : state) bench.scene.Frame(1.0f / 60);
   ReportAllocations(state, before);
   state.counters["items"] = static_cast<double>(bench.render.drawList().items().size());
@@ -163,7 +147,7 @@ void BM_OffscreenFrame(benchmark::State& state) {
   engine::OffscreenBackend target;
   BenchScene bench(true, &target);
   for (int i = 0; i < 10; ++i) bench.scene.Frame(1.0f / 60);
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   for (auto _ : state) bench.scene.Frame(1.0f / 60);
   ReportAllocations(state, before);
   state.counters["drawCalls"] = target.drawCalls();
@@ -181,7 +165,7 @@ void BM_TextFrame(benchmark::State& state) {
     text.transform().SetPosition({-6.0f + i * 0.6f, 0, 0});
   }
   for (int i = 0; i < 10; ++i) bench.scene.Frame(1.0f / 60);
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   for (auto _ : state) bench.scene.Frame(1.0f / 60);
   ReportAllocations(state, before);
 }

@@ -1,29 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/pool/Templates.h"
-
-// Counts every heap allocation of this test binary.
-static std::atomic<long> allocations{0};
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/AllocationCounter.h"
 
 using engine::GameObject;
 using engine::ObjectPool;
@@ -105,9 +88,9 @@ TEST_F(Pool, NoAllocationAfterWarmUp) {
   scene.Frame(1.0f / 60);
   cycle();
   scene.Frame(1.0f / 60);
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   for (int round = 0; round < 100; ++round) cycle();
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(testing_support::AllocationCount() - before, 0);
 }
 
 }  // namespace

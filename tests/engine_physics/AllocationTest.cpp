@@ -1,39 +1,11 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine_physics/PhysicsTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
-// Every allocation of this test binary is counted, so a test can prove a stretch of code
-// allocates nothing. GCC cannot tell that the replaced operators pair malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  return operator new(size);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
+// Every allocation of this test binary is counted (tests/support/AllocationCounter), so a
+// test can prove a stretch of code allocates nothing.
 
 namespace engine::test {
 namespace {
@@ -75,18 +47,20 @@ TEST_F(AllocationTest, QueriesAllocateNothingAfterWarmUp) {
   };
   for (int i = 0; i < 40; ++i) runQueries(static_cast<float>(i));  // warm-up: vectors grow
 
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   int seen = 0;
   for (int i = 0; i < 40; ++i) seen += runQueries(static_cast<float>(i) + 0.5f);
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(testing_support::AllocationCount() - before, 0);
   EXPECT_GT(seen, 400) << "the queries must actually hit things";
 }
 
 TEST_F(AllocationTest, TheCounterSeesAllocations) {
-  long before = allocations.load();
-  std::vector<int>* v = new std::vector<int>(100);
-  delete v;
-  EXPECT_EQ(allocations.load() - before, 2);
+  long before = testing_support::AllocationCount();
+  // Called as functions, the allocation functions cannot be optimised away.
+  void* block = ::operator new(64);
+  ::operator delete(block);
+  std::vector<int> v(100);
+  EXPECT_EQ(testing_support::AllocationCount() - before, 2);
 }
 
 }  // namespace

@@ -1,27 +1,10 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "game/ManagerController.h"
 #include "level/GameMap.h"
 #include "player/PlayerController.h"
 #include "tests/level_small/LevelSmallSceneTest.h"
+#include "tests/support/AllocationCounter.h"
 #include "ui/SoundController.h"
-
-// Counts every heap allocation of this test binary.
-static std::atomic<long> allocations{0};
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace level_small {
 namespace {
@@ -70,9 +53,9 @@ class LevelSmallSpawnAllocationTest : public LevelSmallSceneTest {
 TEST_F(LevelSmallSpawnAllocationTest, WarmPoolsSpawnAndRemoveEffectsWithoutAllocating) {
   BusyMoment();
   BusyMoment();
-  long before = allocations.load();
+  long before = testing_support::AllocationCount();
   BusyMoment();
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(testing_support::AllocationCount() - before, 0);
   // The effects did come and go (they are back in their pools).
   EXPECT_EQ(pool.spawnedCount("BrickBreakEffect"), 0u);
   EXPECT_GE(pool.parkedCount("BrickBreakEffect"), 1u);
