@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/input/InputSource.h"
+#include "engine/input/VirtualInput.h"
+#include "tools/bot/Lookout.h"
+#include "tools/bot/Sight.h"
+
+class PlayerController;
+
+namespace bot {
+
+/// The autoplay bot: an input source that plays a classic level like a cautious player. Each
+/// frame, before the game reads its input, it looks around the hero (`Lookout`) and presses
+/// keys as a player would: runs right; jumps, holding Space for the higher jump, at a wall, a
+/// step, a pit or a monster close ahead; lets go of Space and presses it again for the next
+/// jump; brakes in the air rather than overshoot a short landing; backs off a little when it
+/// makes no headway; throws fireballs at monsters ahead while it has fire power.
+///
+/// It counts frames and reads the game's state only (no clock, no randomness), so a run it
+/// plays is recorded and replayed like any other input.
+class AutoPlayer : public engine::InputSource {
+ public:
+  /// Decides this frame's keys, then hands them over like a `VirtualInput`.
+  void Sample(engine::InputFrame& frame) override;
+
+  /// The keys as the bot holds them now (after the last decision).
+  const engine::VirtualInput& keys() const { return keys_; }
+  /// What the bot saw when it last decided.
+  const Sight& lastSight() const { return sight_; }
+
+ private:
+  /// Let go of everything while the hero is out of the player's hands (pipes, the pole, death).
+  void StandBy();
+  void Decide(PlayerController& hero);
+  void Steer(PlayerController& hero, const Sight& sight);
+  bool ShouldBrake(const PlayerController& hero, const Sight& sight) const;
+  void HandleJump(PlayerController& hero, const Sight& sight);
+  void HandleFire(PlayerController& hero, const Sight& sight);
+  /// Counts frames without headway while pushing right; starts a back-off when stuck.
+  void WatchHeadway(PlayerController& hero);
+  void Hold(engine::Key key, bool held);
+
+  engine::VirtualInput keys_;
+  Lookout lookout_;
+  Sight sight_;
+  /// Frames Space has been held in the current jump; 0 when not held.
+  int jumpFrames_ = 0;
+  /// In the air from a jump the bot started (not a bounce or a fall).
+  bool jumped_ = false;
+  /// Frames since Space was let go (a new jump needs it released for a frame first).
+  int releasedFrames_ = 0;
+  /// Frames of walking left still to go in a back-off.
+  int backOffFrames_ = 0;
+  /// Frames left before the next fireball may be thrown.
+  int fireCooldown_ = 0;
+  /// Where the headway watch started and how many frames it has run.
+  float watchFromX_ = 0;
+  int watchFrames_ = 0;
+};
+
+}  // namespace bot
