@@ -26,6 +26,7 @@
 #include "game/ReadWriteFile.h"
 #include "level/GameMap.h"
 #include "scene/GameScene.h"
+#include "tools/bot/AutoPlayer.h"
 
 #ifndef PEPPERLOFT_ASSET_DIR
 #define PEPPERLOFT_ASSET_DIR "assets"
@@ -86,6 +87,11 @@ bool Program::Setup() {
   input_ =
       engine::InputSession::Open({options_.recordFile, options_.replayFile, options_.headless});
   if (!input_) return false;
+  // --autoplay: the bot plays (and is recorded like a player); a replay stays in charge.
+  if (options_.autoplay && !input_->replaying()) {
+    autoPlayer_ = std::make_unique<bot::AutoPlayer>();
+    input_->system().SetSource(autoPlayer_.get());
+  }
   // The sound device, or the silent mixer when headless or when no device opens.
   engine::Audio::Init(options_.headless);
 

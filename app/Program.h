@@ -20,6 +20,10 @@ class AnimationSystem;
 
 class GameScene;
 
+namespace bot {
+class AutoPlayer;
+}
+
 namespace app {
 
 /// One run of the game: sets up the data folder, store, randomness, input and resources, the
@@ -53,6 +57,8 @@ class Program {
   std::unique_ptr<engine::PreferenceStore> store_;
   /// Devices, bot or replay, and the recording (--record / --replay).
   std::unique_ptr<engine::InputSession> input_;
+  /// With --autoplay: the bot, the input's source (unless a replay is).
+  std::unique_ptr<bot::AutoPlayer> autoPlayer_;
   std::unique_ptr<engine::Window> window_;
   /// The window's back end, or the headless one.
   std::unique_ptr<engine::RenderBackend> backend_;
