@@ -10,9 +10,10 @@
 #include "engine/input/InputRecordingReader.h"
 #include "engine/input/InputRecordingWriter.h"
 #include "engine/input/ReplayInput.h"
-#include "tests/bot/BotRun.h"
 #include "monsters/MonsterBase.h"
+#include "tests/bot/BotRun.h"
 #include "tools/bot/AutoPlayer.h"
+#include "world/MushroomLiveBoxHidden.h"
 
 using bot_testing::BotRun;
 using bot_testing::kTimeLimitFrames;
@@ -63,13 +64,17 @@ TEST_P(BotCrossesCourse, AndReachesTheFinishAlive) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, BotCrossesCourse,
                          ::testing::Values(Course{"wall", "@wall"}, Course{"step", "@step"},
                                            Course{"pit", "@pit"}, Course{"walker", "@walker"},
-                                           Course{"ledge", "@ledge"}),
+                                           Course{"ledge", "@ledge"},
+                                           Course{"frog_ceiling", "@frog_ceiling"},
+                                           Course{"pole_after_drop", "@pole_after_drop"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, BotCrossesCourse,
                          ::testing::Values(Course{"Classic1_1", "classic:1-1"},
                                            Course{"Classic1_2", "classic:1-2"},
-                                           Course{"Classic1_4", "classic:1-4"}),
+                                           Course{"Classic1_3", "classic:1-3"},
+                                           Course{"Classic1_4", "classic:1-4"},
+                                           Course{"Troll1", "troll:1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // No jump clears a five-cell wall: the bot keeps trying, walking back a little between tries.
@@ -102,6 +107,19 @@ TEST(BotWhenStuck, BacksOffBrieflyAndTriesAgain) {
   EXPECT_GE(backOffs, 2) << "ten seconds against the wall and not a second back-off";
   EXPECT_TRUE(cameBack) << "the hero did not return to the wall after backing off";
   EXPECT_GT(lowestAfter, reachBeforeBackOff - 2.0f) << "a back-off went further than a brief one";
+}
+
+// From the pit's edge a jump would strike the hidden block over the pit's middle and drop the
+// hero in: the bot jumps early, from where the whole jump passes it, and never strikes it.
+TEST(BotEarlyJump, ClearsAHiddenBlockOverAPitWithoutStrikingIt) {
+  bot::AutoPlayer player;
+  BotRun run(player, Fixture("hidden_block"), kSeed);
+  auto* block = run.scene().FindObjectOfType<MushroomLiveBoxHidden>();
+  ASSERT_NE(block, nullptr);
+  const Outcome& outcome = run.Play(kTimeLimitFrames);
+  EXPECT_TRUE(outcome.completed) << Describe(outcome);
+  EXPECT_EQ(outcome.deaths, 0);
+  EXPECT_FALSE(block->IsActived) << "the hidden block was struck";
 }
 
 struct FireCase {

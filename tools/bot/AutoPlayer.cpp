@@ -14,6 +14,8 @@ namespace {
 constexpr int kHeldJumpFrames = 16;
 // Space stays released this long between jumps, so the next press is seen as a new one.
 constexpr int kReleaseFrames = 1;
+// An early jump must carry at least this far, units: over the pit, not onto its near side.
+constexpr float kEarlyJumpMinLength = 3.0f;
 // Headway watch: pushing right for this many frames (0.75 s) must move the hero at least this
 // far, or the bot backs off. Even runs slowed by bumped heads make more headway than that.
 constexpr int kStuckFrames = 45;
@@ -21,6 +23,8 @@ constexpr float kStuckHeadway = 0.3f;
 // A back-off walks left for a third of a second: out from under a ceiling, and a run-up for
 // the next try.
 constexpr int kBackOffFrames = 20;
+// Stepping back from a monster that cannot be jumped yet takes this many frames of walking left.
+constexpr int kDodgeFrames = 8;
 // Fireballs are thrown no faster than this (the hero allows one per 0.2 s; a little slower so
 // that every tap counts).
 constexpr int kFireInterval = 15;
@@ -40,18 +44,16 @@ void AutoPlayer::Sample(engine::InputFrame& frame) {
 
 void AutoPlayer::StandBy() {
   keys_.ReleaseAll();
-  jumped_ = false;
-  sight_ = {};
   jumpFrames_ = 0;
   backOffFrames_ = 0;
   watchFrames_ = 0;
 }
 
 void AutoPlayer::Decide(PlayerController& hero) {
-  sight_ = lookout_.Look(hero);
-  Steer(hero, sight_);
-  HandleJump(hero, sight_);
-  HandleFire(hero, sight_);
+  Sight sight = lookout_.Look(hero);
+  Steer(hero, sight);
+  HandleJump(hero, sight);
+  HandleFire(hero, sight);
 }
 
 void AutoPlayer::Steer(PlayerController& hero, const Sight& sight) {
@@ -63,20 +65,25 @@ void AutoPlayer::Steer(PlayerController& hero, const Sight& sight) {
     Hold(Key::Left, true);
     return;
   }
-  bool brake = ShouldBrake(hero, sight);
-  Hold(Key::Left, brake);
-  Hold(Key::Right, !brake);
-  if (!brake) WatchHeadway(hero);
+  Steering steering = sight.standing ? Steering::Right : SteerInTheAir(hero, sight);
+  Hold(Key::Right, steering == Steering::Right);
+  Hold(Key::Left, steering == Steering::Left);
+  if (steering == Steering::Right) WatchHeadway(hero);
 }
 
-bool AutoPlayer::ShouldBrake(const PlayerController& hero, const Sight& sight) const {
-  // Over a landing that ends just ahead, or where a monster waits: brake rather than run off
-  // its end or into the monster's side. Over a pit, braking would fall short.
-  if (sight.standing || !sight.floorBelow) return false;
-  if (!sight.runwayEnds && !sight.landingDanger) return false;
-  // The bot's own jumps start at an edge on purpose: they brake only on the way down. A flight
-  // it did not start (a stomp's bounce, a walk off a ledge) brakes at once.
-  return !jumped_ || hero.PlayerRigid->velocity().y < 0;
+Steering AutoPlayer::SteerInTheAir(PlayerController& hero, const Sight& sight) {
+  bool holdingJump = keys_.IsHeld(Key::Space);
+  Steering best = Steering::Right;
+  Lookout::Risk bestRisk = lookout_.Judge(hero, predictor_.Predict(hero, best, holdingJump), sight);
+  for (Steering other : {Steering::Coast, Steering::Left}) {
+    if (bestRisk == Lookout::Risk::Safe) break;
+    Lookout::Risk risk = lookout_.Judge(hero, predictor_.Predict(hero, other, holdingJump), sight);
+    if (risk < bestRisk) {
+      best = other;
+      bestRisk = risk;
+    }
+  }
+  return best;
 }
 
 void AutoPlayer::WatchHeadway(PlayerController& hero) {
@@ -89,24 +96,48 @@ void AutoPlayer::WatchHeadway(PlayerController& hero) {
 
 void AutoPlayer::HandleJump(PlayerController& hero, const Sight& sight) {
   if (keys_.IsHeld(Key::Space)) {
-    bool boostUsed = ++jumpFrames_ >= kHeldJumpFrames;
-    // A bumped head ends the rise; holding on would only delay the next jump.
-    bool rising = hero.PlayerRigid->velocity().y > 0 || jumpFrames_ <= 1;
-    if (boostUsed || !rising) {
-      Hold(Key::Space, false);
-      jumpFrames_ = 0;
-      releasedFrames_ = 0;
-    }
+    HoldOrEndJump(hero);
     return;
   }
   ++releasedFrames_;
-  if (sight.standing) jumped_ = false;
   if (!sight.standing || releasedFrames_ <= kReleaseFrames || backOffFrames_ > 0) return;
-  if (sight.wallAhead || sight.pitAhead || sight.monsterAhead) {
+  bool monster = sight.monsterAhead || sight.monsterAbove;
+  if (monster && !sight.wallAhead && !sight.pitAhead && !sight.pitBehind &&
+      !JumpLandsWell(hero, sight)) {
+    // A jump now would come down beside it or on it (a low ceiling stops the jump, or it may
+    // not be landed on): step back and let it come out.
+    backOffFrames_ = kDodgeFrames;
+    return;
+  }
+  if (sight.wallAhead || sight.pitAhead || monster || JumpNowIsSafe(hero, sight)) {
     Hold(Key::Space, true);
     jumpFrames_ = 0;
-    jumped_ = true;
   }
+}
+
+void AutoPlayer::HoldOrEndJump(PlayerController& hero) {
+  bool boostUsed = ++jumpFrames_ >= kHeldJumpFrames;
+  // A bumped head ends the rise; holding on would only delay the next jump.
+  bool rising = hero.PlayerRigid->velocity().y > 0 || jumpFrames_ <= 1;
+  if (boostUsed || !rising) {
+    Hold(Key::Space, false);
+    jumpFrames_ = 0;
+    releasedFrames_ = 0;
+  }
+}
+
+bool AutoPlayer::JumpLandsWell(PlayerController& hero, const Sight& sight) {
+  FlightPredictor::Landing landing = predictor_.PredictJump(hero, Steering::Right);
+  return lookout_.Judge(hero, landing, sight) < Lookout::Risk::BesideMonster;
+}
+
+bool AutoPlayer::JumpNowIsSafe(PlayerController& hero, const Sight& sight) {
+  // Short of a pit's edge, a jump starts as soon as it would come down safely over there: at
+  // the edge itself a block over the pit (hidden ones too) may be in the way.
+  if (!sight.pitNear) return false;
+  FlightPredictor::Landing landing = predictor_.PredictJump(hero, Steering::Right);
+  return landing.feet.x > hero.transform().position().x + kEarlyJumpMinLength &&
+         lookout_.Judge(hero, landing, sight) == Lookout::Risk::Safe;
 }
 
 void AutoPlayer::HandleFire(PlayerController& hero, const Sight& sight) {

@@ -2,8 +2,10 @@
 
 #include "engine/input/InputSource.h"
 #include "engine/input/VirtualInput.h"
+#include "tools/bot/FlightPredictor.h"
 #include "tools/bot/Lookout.h"
 #include "tools/bot/Sight.h"
+#include "tools/bot/Steering.h"
 
 class PlayerController;
 
@@ -12,9 +14,12 @@ namespace bot {
 /// The autoplay bot: an input source that plays a classic level like a cautious player. Each
 /// frame, before the game reads its input, it looks around the hero (`Lookout`) and presses
 /// keys as a player would: runs right; jumps, holding Space for the higher jump, at a wall, a
-/// step, a pit or a monster close ahead; lets go of Space and presses it again for the next
-/// jump; brakes in the air rather than overshoot a short landing; backs off a little when it
-/// makes no headway; throws fireballs at monsters ahead while it has fire power.
+/// step, a pit or a monster close ahead (or coming down on him), and short of a pit as soon as
+/// the jump would come down safely beyond it; steps back instead when a jump at a monster would
+/// come down beside it; lets go of Space and presses it again for the next jump; in the air,
+/// steers (right, nothing or left, whichever `FlightPredictor` shows coming down best) onto
+/// floor, away from monsters and short of the finish pole; backs off a little when it makes no
+/// headway; throws fireballs at monsters ahead while it has fire power.
 ///
 /// It counts frames and reads the game's state only (no clock, no randomness), so a run it
 /// plays is recorded and replayed like any other input.
@@ -25,16 +30,21 @@ class AutoPlayer : public engine::InputSource {
 
   /// The keys as the bot holds them now (after the last decision).
   const engine::VirtualInput& keys() const { return keys_; }
-  /// What the bot saw when it last decided.
-  const Sight& lastSight() const { return sight_; }
 
  private:
   /// Let go of everything while the hero is out of the player's hands (pipes, the pole, death).
   void StandBy();
   void Decide(PlayerController& hero);
   void Steer(PlayerController& hero, const Sight& sight);
-  bool ShouldBrake(const PlayerController& hero, const Sight& sight) const;
+  /// The steering whose predicted landing is the least bad, right first.
+  Steering SteerInTheAir(PlayerController& hero, const Sight& sight);
   void HandleJump(PlayerController& hero, const Sight& sight);
+  /// Keeps Space held while the boost lasts and the hero rises, then lets go.
+  void HoldOrEndJump(PlayerController& hero);
+  /// A jump started now would come down on floor and away from monsters.
+  bool JumpLandsWell(PlayerController& hero, const Sight& sight);
+  /// A pit is near and a jump started now would come down safely beyond it.
+  bool JumpNowIsSafe(PlayerController& hero, const Sight& sight);
   void HandleFire(PlayerController& hero, const Sight& sight);
   /// Counts frames without headway while pushing right; starts a back-off when stuck.
   void WatchHeadway(PlayerController& hero);
@@ -42,11 +52,9 @@ class AutoPlayer : public engine::InputSource {
 
   engine::VirtualInput keys_;
   Lookout lookout_;
-  Sight sight_;
+  FlightPredictor predictor_;
   /// Frames Space has been held in the current jump; 0 when not held.
   int jumpFrames_ = 0;
-  /// In the air from a jump the bot started (not a bounce or a fall).
-  bool jumped_ = false;
   /// Frames since Space was let go (a new jump needs it released for a frame first).
   int releasedFrames_ = 0;
   /// Frames of walking left still to go in a back-off.

@@ -1,10 +1,16 @@
 #include "tools/bot/Lookout.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "monsters/Monster3.h"
+#include "monsters/Monster4Detect.h"
 #include "monsters/MonsterBase.h"
 #include "player/PlayerController.h"
+#include "tools/bot/SolidHits.h"
 
 using engine::Physics;
 using engine::Vec2;
@@ -23,6 +29,10 @@ constexpr float kWallCastFromFeet = 0.1f;
 constexpr float kPitProbeReach = 0.1f;
 // Probes start a hair above the feet so that they find the floor the hero stands on.
 constexpr float kProbeLift = 0.05f;
+// Pits are looked for this far ahead, every so often, for a jump that may start early (a full
+// jump carries over 4 units, so it may start well before the edge).
+constexpr float kPitNear = 2.5f;
+constexpr float kPitNearStep = 0.25f;
 // Floor further down than this counts as a pit: a little more than a held jump's height (2.45
 // units), so drops the hero could not climb back up are jumped, lower steps are walked down.
 constexpr float kPitDepth = 2.6f;
@@ -31,10 +41,6 @@ constexpr float kStandingDepth = 0.1f;
 // The standing test is this much narrower than the body on each side, so that a wall touching
 // the body's side is not taken for floor (Box2D keeps a skin of 0.01 around shapes).
 constexpr float kStandingInset = 0.03f;
-// A fall lands on floor within this depth; deeper is the bottom of the world.
-constexpr float kLandingDepth = 8.0f;
-// How far past the front the landing must still have floor to keep running.
-constexpr float kRunway = 0.3f;
 // Monsters are jumped when this close in front. A jump clears a walker from here, and under a
 // low ceiling (where the bumped head stops the run) the walker comes under the falling hero
 // and is stomped.
@@ -45,12 +51,19 @@ constexpr float kMonsterFar = 0.9f;
 constexpr float kMonsterFromFeet = -0.4f;
 // Flyers higher than this over the head pass by above.
 constexpr float kMonsterAboveHead = 0.3f;
-// Coming down, a monster on the landing floor this far in front of the body is where the hero
-// would land beside it (a standing hero touching a monster is hurt): the second half of a
-// jump covers about 1 unit at full speed.
-constexpr float kLandingDangerFar = 1.2f;
-// Monsters standing on the landing floor reach up to about this height over it.
-constexpr float kLandingDangerHeight = 0.6f;
+// Monsters coming down on the hero are looked for this far over his head and to his sides
+// (not fire: it burns a hero in the air too, so jumping into it is no escape).
+constexpr float kAboveReach = 1.2f;
+constexpr float kAboveSide = 0.4f;
+// A landing is beside a monster when the monster comes this close in front of the body or
+// behind it: a standing hero touching a monster is hurt before his next jump can start (two
+// frames of running at 5 units/s and of a walker's step).
+constexpr float kLandingMarginAhead = 0.25f;
+constexpr float kLandingMarginBehind = 0.1f;
+// Monsters further than this from the landing cannot walk into it before the hero is down.
+constexpr float kLandingSearch = 3.0f;
+// The finish pole is looked for this far ahead (and as far up and down): a jump covers less.
+constexpr float kFinishSight = 6.0f;
 // Fireballs are thrown at monsters up to this far ahead: about the width of the view's right
 // half, so the fireball meets them on screen.
 constexpr float kFireFar = 7.0f;
@@ -67,23 +80,63 @@ Lookout::Lookout() {
 Sight Lookout::Look(PlayerController& hero) {
   Body body{hero.ColliderTransform->position().xy(), hero._boundsize};
   Sight sight;
+  sight.standing = hero._isGrounded && Standing(hero, body);
   sight.wallAhead = WallAhead(hero, body);
-  float ahead = FloorDepth(hero, {body.front() + kPitProbeReach, body.feet.y}, kLandingDepth);
-  float behind = FloorDepth(hero, {body.back() - kPitProbeReach, body.feet.y}, kLandingDepth);
-  float below = FloorDepth(hero, body.feet, kLandingDepth);
-  float beyond = FloorDepth(hero, {body.front() + kRunway, body.feet.y}, kLandingDepth);
+  float ahead = FloorDepth(hero, {body.front() + kPitProbeReach, body.feet.y}, kPitDepth);
+  float behind = FloorDepth(hero, {body.back() - kPitProbeReach, body.feet.y}, kPitDepth);
   sight.pitAhead = ahead > kPitDepth;
   sight.pitBehind = behind > kPitDepth;
-  sight.floorBelow = below <= kLandingDepth;
-  sight.standing = hero._isGrounded && Standing(hero, body);
-  sight.runwayEnds = beyond > below + kPitDepth;
+  for (float reach = kPitProbeReach; reach <= kPitNear && !sight.pitNear; reach += kPitNearStep) {
+    sight.pitNear = FloorDepth(hero, {body.front() + reach, body.feet.y}, kPitDepth) > kPitDepth;
+  }
   float head = body.size.y;
   sight.monsterAhead =
       DangerIn(hero, body, kMonsterNear, kMonsterFar, kMonsterFromFeet, head + kMonsterAboveHead);
-  sight.landingDanger = sight.floorBelow && DangerIn(hero, body, 0, kLandingDangerFar, -below,
-                                                     -below + kLandingDangerHeight);
+  sight.monsterAbove = DangerIn(hero, body, -body.size.x - kAboveSide, kAboveSide, head,
+                                head + kAboveReach, &IsHurtingMonster);
   sight.fireTarget = DangerIn(hero, body, kMonsterNear, kFireFar, kFireFromFeet, head);
+  sight.finishEnd = FinishEnd(body);
   return sight;
+}
+
+Lookout::Risk Lookout::Judge(const PlayerController& hero, const FlightPredictor::Landing& landing,
+                             const Sight& sight) {
+  if (!landing.onFloor) return Risk::Fall;
+  Body body{landing.feet, hero._boundsize};
+  Vec2 centre{body.feet.x, body.feet.y + body.size.y / 2};
+  Physics::OverlapBoxAll(centre, {body.size.x + 2 * kLandingSearch, body.size.y}, 0,
+                         hero.MonsterMask, overlaps_);
+  for (engine::Collider* collider : overlaps_) {
+    if (!IsDangerous(*collider)) continue;
+    // Where it may be by then: anywhere between where it is and where its walk takes it.
+    engine::Bounds bounds = collider->bounds();
+    float walk = WalkIn(*collider, landing.seconds);
+    float left = bounds.min().x + std::min(walk, 0.0f);
+    float right = bounds.max().x + std::max(walk, 0.0f);
+    if (right < body.back() - kLandingMarginBehind || left > body.front() + kLandingMarginAhead) {
+      continue;
+    }
+    // Coming down on top of a monster is a stomp, unless stomping it hurts.
+    bool underFeet = left < body.front() && right > body.back();
+    if (!underFeet || !IsStompable(*collider)) return Risk::BesideMonster;
+  }
+  if (body.back() > sight.finishEnd) return Risk::PastFinish;
+  bool onEdge = FloorDepth(hero, body.feet, kStandingDepth) > kStandingDepth;
+  return onEdge ? Risk::OnEdge : Risk::Safe;
+}
+
+float Lookout::FinishEnd(const Body& body) {
+  Vec2 centre{body.front() + kFinishSight / 2, body.feet.y};
+  Physics::OverlapBoxAll(centre, {kFinishSight, 2 * kFinishSight}, 0,
+                         engine::Layers::Bit(engine::Layers::kFinish), overlaps_);
+  return overlaps_.empty() ? Physics::kInfinity : overlaps_.front()->bounds().max().x;
+}
+
+bool Lookout::Standing(const PlayerController& hero, const Body& body) {
+  Vec2 start{body.feet.x, body.feet.y + kProbeLift};
+  Physics::BoxCastAll(start, {body.size.x - 2 * kStandingInset, 0.01f}, 0, {0, -1},
+                      kStandingDepth + kProbeLift, hero.GroundMask, hits_);
+  return FirstSolid(hits_) != nullptr;
 }
 
 bool Lookout::WallAhead(const PlayerController& hero, const Body& body) {
@@ -95,13 +148,6 @@ bool Lookout::WallAhead(const PlayerController& hero, const Body& body) {
   return FirstSolid(hits_) != nullptr;
 }
 
-bool Lookout::Standing(const PlayerController& hero, const Body& body) {
-  Vec2 start{body.feet.x, body.feet.y + kProbeLift};
-  Physics::BoxCastAll(start, {body.size.x - 2 * kStandingInset, 0.01f}, 0, {0, -1},
-                      kStandingDepth + kProbeLift, hero.GroundMask, hits_);
-  return FirstSolid(hits_) != nullptr;
-}
-
 float Lookout::FloorDepth(const PlayerController& hero, Vec2 from, float depth) {
   Physics::RaycastAll({from.x, from.y + kProbeLift}, {0, -1}, depth + kProbeLift, hero.GroundMask,
                       hits_);
@@ -110,20 +156,13 @@ float Lookout::FloorDepth(const PlayerController& hero, Vec2 from, float depth) 
 }
 
 bool Lookout::DangerIn(const PlayerController& hero, const Body& body, float near, float far,
-                       float bottom, float top) {
+                       float bottom, float top, bool (*counts)(engine::Collider&)) {
   Vec2 centre{body.front() + (near + far) / 2, body.feet.y + (bottom + top) / 2};
   Physics::OverlapBoxAll(centre, {far - near, top - bottom}, 0, hero.MonsterMask, overlaps_);
   for (engine::Collider* collider : overlaps_) {
-    if (IsDangerous(*collider)) return true;
+    if (counts(*collider)) return true;
   }
   return false;
-}
-
-const engine::RaycastHit* Lookout::FirstSolid(const std::vector<engine::RaycastHit>& hits) const {
-  for (const engine::RaycastHit& hit : hits) {
-    if (!hit.collider->isTrigger()) return &hit;
-  }
-  return nullptr;
 }
 
 bool Lookout::IsDangerous(engine::Collider& collider) {
@@ -131,6 +170,27 @@ bool Lookout::IsDangerous(engine::Collider& collider) {
   // collider is off, so it is never found; a resting shell cannot hurt.
   auto* monster = collider.gameObject().GetComponentInParent<MonsterBase>();
   return !monster || monster->CanAttack;
+}
+
+bool Lookout::IsHurtingMonster(engine::Collider& collider) {
+  auto* monster = collider.gameObject().GetComponentInParent<MonsterBase>();
+  return monster && monster->CanAttack;
+}
+
+bool Lookout::IsStompable(engine::Collider& collider) {
+  if (collider.gameObject().CompareTag("GunBullet")) return true;
+  auto* monster = collider.gameObject().GetComponentInParent<MonsterBase>();
+  // The frog hurts the hero who lands on it and the plant's jaws take him; fire, bars and the
+  // boss (whose touch always hurts) are no better.
+  return monster && !dynamic_cast<Monster3*>(monster) && !dynamic_cast<Monster4Detect*>(monster);
+}
+
+float Lookout::WalkIn(engine::Collider& collider, float seconds) {
+  auto* monster = collider.gameObject().GetComponentInParent<MonsterBase>();
+  if (!monster || !monster->IsLive) return 0;
+  // A monster still asleep wakes up as the hero comes near and walks off to the left.
+  bool left = monster->IsMoveLeft || !monster->IsActive;
+  return (left ? -monster->Speed : monster->Speed) * seconds;
 }
 
 }  // namespace bot

@@ -4,6 +4,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/physics/RaycastHit.h"
+#include "tools/bot/FlightPredictor.h"
 #include "tools/bot/Sight.h"
 
 namespace engine {
@@ -18,10 +19,18 @@ namespace bot {
 /// allocates nothing after the first frames.
 class Lookout {
  public:
+  /// How bad a landing is, from best to worst.
+  enum class Risk { Safe, OnEdge, PastFinish, BesideMonster, Fall };
+
   Lookout();
 
   /// Everything `Sight` holds, for `hero` where he stands now.
   Sight Look(PlayerController& hero);
+  /// How the hero would fare coming down at `landing`: in a pit, beside a monster (or on one
+  /// that hurts when landed on) as it will have walked by then, past the finish `sight` saw,
+  /// on an edge (the middle of his feet over nothing), or safely.
+  Risk Judge(const PlayerController& hero, const FlightPredictor::Landing& landing,
+             const Sight& sight);
 
  private:
   struct Body {
@@ -38,12 +47,20 @@ class Lookout {
   bool Standing(const PlayerController& hero, const Body& body);
   /// How far under `from` the first solid floor is, within `depth`; infinity when none.
   float FloorDepth(const PlayerController& hero, engine::Vec2 from, float depth);
-  /// A live monster or a hazard overlapping the box from `near` to `far` units in front of the
-  /// body, from `bottom` to `top` units over the feet (negative: under them).
+  /// Something `counts` overlapping the box from `near` to `far` units in front of the body,
+  /// from `bottom` to `top` units over the feet (negative: under them).
   bool DangerIn(const PlayerController& hero, const Body& body, float near, float far, float bottom,
-                float top);
-  const engine::RaycastHit* FirstSolid(const std::vector<engine::RaycastHit>& hits) const;
+                float top, bool (*counts)(engine::Collider&) = &IsDangerous);
+  /// The right edge of the finish pole ahead, or infinity.
+  float FinishEnd(const Body& body);
+  /// A live monster or a hazard.
   static bool IsDangerous(engine::Collider& collider);
+  /// A live monster whose touch hurts a standing hero (not fire, bars or bullets).
+  static bool IsHurtingMonster(engine::Collider& collider);
+  /// Landing on it is a stomp that does the hero no harm.
+  static bool IsStompable(engine::Collider& collider);
+  /// How far it may have walked in `seconds`, units (positive: to the right).
+  static float WalkIn(engine::Collider& collider, float seconds);
 
   std::vector<engine::RaycastHit> hits_;
   std::vector<engine::Collider*> overlaps_;

@@ -1,31 +1,33 @@
 #pragma once
 
+#include <limits>
+
 namespace bot {
 
 /// What the bot sees around the hero in one frame, looking right (the way classic levels run).
 /// Filled by `Lookout::Look`, read by `AutoPlayer`'s decisions.
 struct Sight {
+  /// Floor right under the feet: the hero stands on it (and does not merely touch a wall,
+  /// which the hero's own ground test also counts).
+  bool standing = false;
   /// Something solid (ground, a block, a pipe) right in front of the body.
   bool wallAhead = false;
   /// No floor a little in front of the feet, down to the depth a pit is judged by.
   bool pitAhead = false;
   /// The same just behind the body (a back-off stops there).
   bool pitBehind = false;
+  /// A pit starts a little further ahead, close enough to be jumped early.
+  bool pitNear = false;
   /// A live monster or a hazard close in front, at body height.
   bool monsterAhead = false;
-  /// A live monster or a hazard in front, on the floor under the feet: coming down, the hero
-  /// would land beside it.
-  bool landingDanger = false;
-  /// A live monster further in front, in a fireball's path.
+  /// A live monster right over the head (a fish coming down, a walker falling off a ledge):
+  /// touching it while standing hurts, in the air it does not.
+  bool monsterAbove = false;
+  /// A live monster or a hazard further in front, in a fireball's path.
   bool fireTarget = false;
-  /// Floor somewhere under the feet (a fall would land here).
-  bool floorBelow = false;
-  /// Floor right under the feet: the hero stands on it (and does not merely touch a wall,
-  /// which the hero's own ground test also counts).
-  bool standing = false;
-  /// The floor under the feet stops just past the body's front (nothing there, or only floor
-  /// so far below that it counts as a pit): a landing here has no room to run on.
-  bool runwayEnds = false;
+  /// The right edge of the finish pole when it stands ahead within sight, world units; a
+  /// landing past it has missed the finish. Infinity when there is none.
+  float finishEnd = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace bot

@@ -1,0 +1,155 @@
+#include "tools/bot/FlightPredictor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "player/PlayerController.h"
+#include "tools/bot/SolidHits.h"
+#include "world/BasicBox.h"
+
+using engine::Physics;
+using engine::Vec2;
+
+namespace bot {
+
+namespace {
+// The game's frame: the hero moves across once per frame of 1/60 s.
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// Gravity of the physics world, units/s², scaled by the hero's body.
+constexpr float kGravity = 9.81f;
+// A jump starts at this upward speed with this gravity scale; past its top the hero falls with
+// the heavier one (his own rules).
+constexpr float kJumpSpeed = 10.0f;
+constexpr float kJumpGravityScale = 2.5f;
+constexpr float kJumpFallGravityScale = 3.0f;
+// The held-jump boost: upward speed added per second of holding, for at most this long.
+constexpr float kJumpBoost = 6.4f;
+constexpr float kJumpBoostSeconds = 0.25f;
+// The hero's side test reaches just past half his width (his own rule).
+constexpr float kSideReach = 0.51f;
+// Below this speed the hero does not coast any further.
+constexpr float kCoastThreshold = 0.1f;
+// The floor and head tests are a little narrower than the body, so that a wall at the side is
+// neither floor nor ceiling.
+constexpr float kInset = 0.03f;
+constexpr float kProbeLift = 0.05f;
+// A flight longer than this (or a fall deeper than this) never lands on anything.
+constexpr float kHorizonSeconds = 3.0f;
+constexpr float kFallDepth = 8.0f;
+}  // namespace
+
+FlightPredictor::FlightPredictor() {
+  hits_.reserve(32);
+}
+
+FlightPredictor::Landing FlightPredictor::Predict(const PlayerController& hero, Steering steering,
+                                                  bool holdingJump) {
+  State state{hero.ColliderTransform->position().xy(),
+              {hero._curSpeed, hero.PlayerRigid->velocity().y},
+              hero.PlayerRigid->gravityScale(),
+              holdingJump && hero._canJumpHigher
+                  ? std::max(0.0f, kJumpBoostSeconds - hero._timeForJumpHigher)
+                  : 0.0f,
+              hero._isJumping};
+  return Fly(hero, state, steering);
+}
+
+FlightPredictor::Landing FlightPredictor::PredictJump(const PlayerController& hero,
+                                                      Steering steering) {
+  State state{hero.ColliderTransform->position().xy(),
+              {hero._curSpeed, kJumpSpeed},
+              kJumpGravityScale,
+              kJumpBoostSeconds,
+              true};
+  return Fly(hero, state, steering);
+}
+
+FlightPredictor::Landing FlightPredictor::Fly(const PlayerController& hero, State state,
+                                              Steering steering) {
+  float startY = state.feet.y;
+  Landing landing;
+  for (float t = kFrameSeconds; t <= kHorizonSeconds; t += kFrameSeconds) {
+    if (state.jumping && state.velocity.y <= 0) state.gravityScale = kJumpFallGravityScale;
+    // As in the game's frame: the physics moves the hero up or down, then he runs.
+    bool landed = StepUpOrDown(hero, state);
+    state.feet.x += StepAcross(hero, state, steering);
+    if (landed) {
+      landing.onFloor = true;
+      landing.feet = state.feet;
+      landing.seconds = t;
+      return landing;
+    }
+    if (state.feet.y < startY - kFallDepth) break;
+  }
+  landing.feet = state.feet;
+  landing.seconds = kHorizonSeconds;
+  return landing;
+}
+
+float FlightPredictor::StepAcross(const PlayerController& hero, State& state, Steering steering) {
+  float target = steering == Steering::Right  ? hero._moveSpeed
+                 : steering == Steering::Left ? -hero._moveSpeed
+                                              : 0.0f;
+  float& speed = state.velocity.x;
+  speed += (target - speed) * std::min(1.0f, kFrameSeconds * hero._timeToLerp);
+  if (steering == Steering::Coast && std::fabs(speed) < kCoastThreshold) speed = 0;
+  float dx = speed * kFrameSeconds;
+  if (dx == 0) return 0;
+  Vec2 size = hero._boundsize;
+  Vec2 centre{state.feet.x, state.feet.y + size.y / 2};
+  // The hero's own side test: only the nearest thing counts, and a trigger there lets him pass.
+  engine::RaycastHit hit = Physics::BoxCast(centre, {0.01f, size.y}, 0, {dx > 0 ? 1.0f : -1.0f, 0},
+                                            size.x * kSideReach + std::fabs(dx), hero.GroundMask);
+  if (!hit || hit.collider->isTrigger()) return dx;
+  speed = 0;
+  return 0;
+}
+
+bool FlightPredictor::StepUpOrDown(const PlayerController& hero, State& state) {
+  if (state.boostLeft > 0) {
+    state.velocity.y += kJumpBoost * kFrameSeconds;
+    state.boostLeft -= kFrameSeconds;
+  }
+  state.velocity.y -= kGravity * state.gravityScale * kFrameSeconds;
+  float dy = state.velocity.y * kFrameSeconds;
+  Vec2 size = hero._boundsize;
+  if (dy > 0) {
+    float room = HeadRoom(hero, state.feet, dy);
+    if (room < dy) {
+      // A bumped head ends the rise, and the hero's side test, touching the ceiling, stops him.
+      dy = room;
+      state.velocity = {0, 0};
+      state.boostLeft = 0;
+    }
+    state.feet.y += dy;
+    return false;
+  }
+  Physics::BoxCastAll({state.feet.x, state.feet.y + kProbeLift}, {size.x - 2 * kInset, 0.01f}, 0,
+                      {0, -1}, -dy + kProbeLift, hero.GroundMask, hits_);
+  if (const engine::RaycastHit* floor = FirstSolid(hits_)) {
+    state.feet.y = floor->point.y;
+    return true;
+  }
+  state.feet.y += dy;
+  return false;
+}
+
+float FlightPredictor::HeadRoom(const PlayerController& hero, Vec2 feet, float rise) {
+  Vec2 head{feet.x, feet.y + hero._boundsize.y};
+  Vec2 size{hero._boundsize.x - 2 * kInset, 0.01f};
+  float room = rise;
+  Physics::BoxCastAll(head, size, 0, {0, 1}, rise, hero.GroundMask, hits_);
+  if (const engine::RaycastHit* ceiling = FirstSolid(hits_)) room = ceiling->distance;
+  // The head strikes blocks that are not spent yet, hidden ones (triggers until struck) too.
+  Physics::BoxCastAll(head, size, 0, {0, 1}, room, hero.BoxMask, hits_);
+  for (const engine::RaycastHit& hit : hits_) {
+    auto* block = hit.collider->gameObject().GetComponent<BasicBox>();
+    if (block && !block->IsActived) return std::min(room, hit.distance);
+  }
+  return room;
+}
+
+}  // namespace bot

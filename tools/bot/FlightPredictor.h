@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Vector.h"
+#include "engine/physics/RaycastHit.h"
+#include "tools/bot/Steering.h"
+
+class PlayerController;
+
+namespace bot {
+
+/// Where the hero comes down: his flight from where he is now (or from a jump started now),
+/// simulated frame by frame with his own movement rules (the running speed approached by a
+/// share of the gap each frame, gravity by his body's gravity scale, the held-jump boost)
+/// against the level's shapes (walls stop him, ceilings and the blocks his head strikes, hidden
+/// ones too, end the rise, floors end the fall), for one way of steering held to the end.
+/// Moving things (monsters, platforms) are not part of it.
+class FlightPredictor {
+ public:
+  struct Landing {
+    /// Floor was found before the fall went out of reach (false: a fall into a pit).
+    bool onFloor = false;
+    /// Where the feet come down, world units.
+    engine::Vec2 feet{};
+    /// Seconds from now until then.
+    float seconds = 0;
+  };
+
+  FlightPredictor();
+
+  /// The landing of the hero's flight if the bot steers `steering` from now on, with Space held
+  /// on (`holdingJump`) while the boost lasts.
+  Landing Predict(const PlayerController& hero, Steering steering, bool holdingJump);
+  /// The landing of a held jump started now, steered `steering`.
+  Landing PredictJump(const PlayerController& hero, Steering steering);
+
+ private:
+  struct State {
+    engine::Vec2 feet;
+    engine::Vec2 velocity;
+    float gravityScale;
+    /// Seconds of held-jump boost still to come.
+    float boostLeft;
+    /// In a jump: past its top the hero falls faster.
+    bool jumping;
+  };
+
+  Landing Fly(const PlayerController& hero, State state, Steering steering);
+
+  float StepAcross(const PlayerController& hero, State& state, Steering steering);
+  /// Moves the state down or up by one frame; true when the feet reached a floor.
+  bool StepUpOrDown(const PlayerController& hero, State& state);
+  /// How far the head rises before it meets a ceiling or strikes a block, within `rise`.
+  float HeadRoom(const PlayerController& hero, engine::Vec2 feet, float rise);
+
+  std::vector<engine::RaycastHit> hits_;
+};
+
+}  // namespace bot
