@@ -6,6 +6,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "monsters/Monster3.h"
 #include "monsters/Monster4Detect.h"
 #include "monsters/MonsterBase.h"
@@ -80,7 +81,9 @@ Lookout::Lookout() {
 Sight Lookout::Look(PlayerController& hero) {
   Body body{hero.ColliderTransform->position().xy(), hero._boundsize};
   Sight sight;
-  sight.standing = hero._isGrounded && Standing(hero, body);
+  // Resting on a corner the narrow test misses is standing too; sliding down a wall is not.
+  sight.standing =
+      hero._isGrounded && (Standing(hero, body) || hero.PlayerRigid->velocity().y == 0);
   sight.wallAhead = WallAhead(hero, body);
   float ahead = FloorDepth(hero, {body.front() + kPitProbeReach, body.feet.y}, kPitDepth);
   float behind = FloorDepth(hero, {body.back() - kPitProbeReach, body.feet.y}, kPitDepth);

@@ -7,8 +7,8 @@ namespace bot {
 /// What the bot sees around the hero in one frame, looking right (the way classic levels run).
 /// Filled by `Lookout::Look`, read by `AutoPlayer`'s decisions.
 struct Sight {
-  /// Floor right under the feet: the hero stands on it (and does not merely touch a wall,
-  /// which the hero's own ground test also counts).
+  /// The hero stands: on floor right under his feet, or at rest on a corner; not merely
+  /// touching a wall, which the hero's own ground test also counts.
   bool standing = false;
   /// Something solid (ground, a block, a pipe) right in front of the body.
   bool wallAhead = false;
