@@ -26,6 +26,20 @@ constexpr const char* kFormatVersion = "1.8";
 const std::vector<std::string> kClassicSheets = {"map1", "map2", "map3", "map4"};
 constexpr const char* kModernSheet = "tiles_modern";
 
+/// The legend's entry for the cell at `column` of `line`; a character the legend lacks is an
+/// error at that line.
+template <class Legend>
+const typename Legend::mapped_type& LegendEntry(const Legend& legend, const Grid& grid,
+                                                const SourceLine& line, int column) {
+  const char cell = line.text[column];
+  const auto found = legend.find(cell);
+  if (found == legend.end()) {
+    throw SourceError(line.where + ": '" + std::string(1, cell) + "' at column " +
+                      std::to_string(column) + " is not in the legend of \"" + grid.name + "\"");
+  }
+  return found->second;
+}
+
 }  // namespace
 
 json MapBuilder::Build(const LevelSource& source) {
@@ -99,13 +113,7 @@ std::vector<int> MapBuilder::TileIds(const Grid& grid, const TileLegend& legend)
     for (int column = 0; column < width_; ++column) {
       const char cell = line.text[column];
       if (cell == kEmptyCell) continue;
-      const auto found = legend.find(cell);
-      if (found == legend.end()) {
-        throw SourceError(line.where + ": '" + std::string(1, cell) + "' at column " +
-                          std::to_string(column) + " is not in the legend of \"" + grid.name +
-                          "\"");
-      }
-      const TileEntry& entry = found->second;
+      const TileEntry& entry = LegendEntry(legend, grid, line, column);
       entries[row * width_ + column] = &entry;
       if (entry.kind == TileEntry::Kind::kGround) ground.Set(column, row);
       if (entry.solid) solid_.Set(column, row);
@@ -152,13 +160,7 @@ void MapBuilder::AddMarks(const Grid& grid) {
     for (int column = 0; column < width_; ++column) {
       const char cell = line.text[column];
       if (cell == kEmptyCell) continue;
-      const auto found = legend.find(cell);
-      if (found == legend.end()) {
-        throw SourceError(line.where + ": '" + std::string(1, cell) + "' at column " +
-                          std::to_string(column) + " is not in the legend of \"" + grid.name +
-                          "\"");
-      }
-      const MarkEntry& mark = found->second;
+      const MarkEntry& mark = LegendEntry(legend, grid, line, column);
       AppendToObjectLayer(mark.layer, PointAt(column, row, mark.bottom, mark.properties));
     }
   }
