@@ -35,9 +35,10 @@ constexpr float kCoastThreshold = 0.1f;
 // The floor and head tests are a little narrower than the body, so that a wall at the side is
 // neither floor nor ceiling.
 constexpr float kInset = 0.03f;
+// The floor test starts a hair above the feet, so that it finds a floor they just reached.
 constexpr float kProbeLift = 0.05f;
-// A flight longer than this (or a fall deeper than this) never lands on anything.
-constexpr float kHorizonSeconds = 3.0f;
+// A flight longer than this (3 s) or a fall deeper than this never lands on anything.
+constexpr int kHorizonFrames = 180;
 constexpr float kFallDepth = 8.0f;
 }  // namespace
 
@@ -71,7 +72,7 @@ FlightPredictor::Landing FlightPredictor::Fly(const PlayerController& hero, Stat
                                               Steering steering) {
   float startY = state.feet.y;
   Landing landing;
-  for (float t = kFrameSeconds; t <= kHorizonSeconds; t += kFrameSeconds) {
+  for (int frame = 1; frame <= kHorizonFrames; ++frame) {
     if (state.jumping && state.velocity.y <= 0) state.gravityScale = kJumpFallGravityScale;
     // As in the game's frame: the physics moves the hero up or down, then he runs.
     bool landed = StepUpOrDown(hero, state);
@@ -79,13 +80,13 @@ FlightPredictor::Landing FlightPredictor::Fly(const PlayerController& hero, Stat
     if (landed) {
       landing.onFloor = true;
       landing.feet = state.feet;
-      landing.seconds = t;
+      landing.seconds = frame * kFrameSeconds;
       return landing;
     }
     if (state.feet.y < startY - kFallDepth) break;
   }
   landing.feet = state.feet;
-  landing.seconds = kHorizonSeconds;
+  landing.seconds = kHorizonFrames * kFrameSeconds;
   return landing;
 }
 
