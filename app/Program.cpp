@@ -27,6 +27,8 @@
 #include "level/GameMap.h"
 #include "scene/GameScene.h"
 #include "tools/bot/AutoPlayer.h"
+#include "ui/GameKey.h"
+#include "ui/GamePage.h"
 
 #ifndef PEPPERLOFT_ASSET_DIR
 #define PEPPERLOFT_ASSET_DIR "assets"
@@ -172,9 +174,17 @@ void Program::RunHeadless() {
     std::optional<float> frameTime = input_->NextFrameTime(kHeadlessFrameTime);
     if (!frameTime) break;  // a replay has fed all its frames
     RunFrame(*frameTime, frame);
-    // Without a frame budget, a headless run was only for the screenshot.
-    if (options_.frames == 0 && screenshotSaved_) break;
+    // Without a frame budget, a headless run was only for the screenshot, or for the bot to
+    // play the level to its end.
+    if (options_.frames == 0 && (screenshotSaved_ || (options_.autoplay && LevelEnded()))) break;
   }
+}
+
+bool Program::LevelEnded() const {
+  const GamePage* page = GamePage::Instance;
+  if (page && (page->gameCompleteShown > 0 || page->gameoverShown > 0)) return true;
+  // The castle's last level ends at the story key.
+  return GameKey::Instance && GameKey::Instance->shown > 0;
 }
 
 void Program::RunWindowed() {

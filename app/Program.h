@@ -46,6 +46,9 @@ class Program {
   /// The game: the level `--level` names, or the saved Classic progress.
   bool BuildGame();
   void RunHeadless();
+  /// The level played has been completed (flag or story key) or lost: what a headless bot run
+  /// waits for.
+  bool LevelEnded() const;
   void RunWindowed();
   /// Runs frame number `frame` (1-based) of `seconds` real time, capturing it when asked.
   void RunFrame(float seconds, uint64_t frame);
