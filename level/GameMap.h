@@ -184,6 +184,8 @@ class GameMap : public engine::Component {
   /// Puts the hero at the start; the ground under it raises the camera's start height.
   void PlaceHeroOnGround();
   void PlaceHeroAndCamera();
+  /// Switches the background music to the tune of the level just built.
+  void PlayLevelMusic(bool pipeRoom);
 
   std::string currentFile_;
 };

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "level/Finish.h"
 #include "level/GameMap.h"
 #include "level/LevelFile.h"
+#include "level/LevelMusic.h"
 #include "level/Pipe.h"
 #include "monsters/BossScripts.h"
 #include "monsters/Monster9.h"
@@ -26,6 +28,7 @@
 #include "ui/PageManager.h"
 #include "ui/SelectOtherLevel.h"
 #include "ui/SelectTrollLevel.h"
+#include "ui/SoundController.h"
 
 namespace {
 constexpr float kClassicTileSize = 0.56f;
@@ -52,6 +55,11 @@ std::string Without(std::string text, const std::string& what) {
 
 bool Contains(const std::string& text, const char* what) {
   return text.find(what) != std::string::npos;
+}
+
+/// A pipe room's name has no "_" and three characters after "level" ("levelp11").
+bool IsPipeRoom(const std::string& name) {
+  return !Contains(name, "_") && Without(name, "level").size() == 3;
 }
 
 void SetObjectActive(engine::Component* component, bool active) {
@@ -84,6 +92,7 @@ void GameMap::Play() {
     default:
       break;
   }
+  if (Mode == 3) PlayLevelMusic(false);
 }
 
 void GameMap::NextLevel() {
@@ -107,9 +116,12 @@ void GameMap::NextLevel() {
 }
 
 void GameMap::LoadMap1(int map, int level) {
+  StartClassicFigures();
+  // The figures come from the store, the world and level are the ones asked for: a level
+  // started away from the saved progress (a level list, --level) keeps its own sheet, text
+  // and story.
   Map = map;
   Level = level;
-  StartClassicFigures();
   std::string file = "Maps/level" + std::to_string(map) + "_" + std::to_string(level);
   LoadBackground();
   if (BackgroundController::Instance) BackgroundController::Instance->UpdateBackground(background);
@@ -185,7 +197,7 @@ void GameMap::LoadMap2(std::string map) {
     } catch (const std::exception&) {
       engine::Log::Warning("Pipe target '" + map + "' is not of the form level<w>_<l>.");
     }
-  } else if (Without(map, "level").size() == 3) {
+  } else if (IsPipeRoom(map)) {
     IsComeBack = !travelledPipeIsOpen;
   }
   Load("Maps/" + map);
@@ -244,6 +256,13 @@ void GameMap::BuildLevel(const std::string& name, const std::optional<LevelFile>
     engine::Log::Warning(name + ": no level built.");
   }
   PlaceHeroAndCamera();
+  PlayLevelMusic(IsPipeRoom(std::filesystem::path(name).filename().string()));
+}
+
+void GameMap::PlayLevelMusic(bool pipeRoom) {
+  if (!SoundController::Instance) return;
+  LevelMusic music = LevelMusicFor(Mode, Level, tiledMap, pipeRoom);
+  SoundController::Instance->PlayMusic(LevelMusicResource(music));
 }
 
 void GameMap::BuildClassicLayers(const LevelFile& file) {

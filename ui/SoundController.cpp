@@ -1,5 +1,6 @@
 #include "ui/SoundController.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -49,6 +50,15 @@ void SoundController::PlayerBackgroundSound() {
 
 void SoundController::PlayerBackgroundStop() {
   if (BackgroundSource) BackgroundSource->Stop();
+}
+
+void SoundController::PlayMusic(std::string_view music) {
+  if (!BackgroundSource) return;
+  const std::shared_ptr<engine::AudioClip>& current = BackgroundSource->clip();
+  if (current && current->name() == music) return;
+  BackgroundSource->Stop();
+  BackgroundSource->SetClip(engine::AudioClip::Load(music));
+  if (IsSoundOn) BackgroundSource->Play();
 }
 
 void SoundController::ButtonSoundClick() {

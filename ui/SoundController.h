@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -70,6 +71,9 @@ class SoundController : public engine::Component {
   /// Starts (or resumes) the background music.
   void PlayerBackgroundSound();
   void PlayerBackgroundStop();
+  /// Makes the music resource `music` ("Music/castle") the background tune: a new tune starts
+  /// from its beginning (only while the sound is on), the tune already set keeps playing.
+  void PlayMusic(std::string_view music);
   /// The sound button's handler: counts the gesture, then toggles the sound.
   void ButtonSoundClick();
   /// Closes the gesture window once its time has run out.

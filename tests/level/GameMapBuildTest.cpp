@@ -9,7 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/store/Prefs.h"
 #include "game/ManagerController.h"
+#include "game/PrefKeys.h"
 #include "level/Finish.h"
 #include "level/Pipe.h"
 #include "monsters/BossScripts.h"
@@ -291,6 +293,18 @@ TEST(GameMapRules, LoadBackgroundFollowsItsTableAndKeepsValuesForUnlistedLevels)
     EXPECT_EQ(map.tiledMap, c.tiles) << c.world << "-" << c.level;
     EXPECT_EQ(map.background, c.background) << c.world << "-" << c.level;
   }
+}
+
+TEST(GameMapRules, ALevelStartedAwayFromTheSavedProgressKeepsItsWorldAndLevel) {
+  GameHarness harness;
+  engine::Prefs::SetInt(PrefKeys::kClassicCoin, 42);
+  ASSERT_TRUE(harness.game().StartLevel("classic:1-2"));
+  GameMap& map = harness.map();
+  EXPECT_EQ(map.Map, 1);
+  EXPECT_EQ(map.Level, 2);
+  EXPECT_EQ(map.tiledMap, 2);
+  EXPECT_EQ(map.background, 1);
+  EXPECT_EQ(harness.game().hub().Coin, 42) << "the figures still come from the store";
 }
 
 TEST(GameMapRules, TrollLevelsUseTheirSheetOrDrawOne) {

@@ -177,5 +177,25 @@ TEST_F(LevelSmallSoundControllerTest, OverlappingEffectsGrowTheSourcesAndReuseTh
   EXPECT_EQ(sound->Sources[2]->clip()->name(), "Effect3");
 }
 
+TEST_F(LevelSmallSoundControllerTest, ANewTuneStartsOnlyWithSoundOnAndTheSameTuneKeepsPlaying) {
+  sound->PlayMusic("Music/castle");
+  ASSERT_NE(background->clip(), nullptr);
+  EXPECT_EQ(background->clip()->name(), "Music/castle");
+  EXPECT_TRUE(background->isPlaying());
+  Step(1.0f);
+  engine::VoiceId castle = background->voice();
+  sound->PlayMusic("Music/castle");
+  EXPECT_EQ(background->voice(), castle) << "the same tune must not restart";
+
+  // Sound off: the next tune is set but silent until the button turns the sound on again.
+  sound->ButtonSoundClick();
+  sound->PlayMusic("Music/underground");
+  EXPECT_EQ(background->clip()->name(), "Music/underground");
+  EXPECT_FALSE(background->isPlaying());
+  Step(2.0f);
+  sound->ButtonSoundClick();
+  EXPECT_TRUE(background->isPlaying());
+}
+
 }  // namespace
 }  // namespace level_small

@@ -65,7 +65,7 @@ TEST_P(SfxsynthShippedClipTest, BuiltClipMatchesItsRecipeAndTheRules) {
 constexpr double kEffectMin = 0.05, kEffectMax = 1.2, kEffectQuiet = -20, kEffectLoud = -10;
 constexpr double kMusicMin = 15, kMusicMax = 40, kMusicQuiet = -24, kMusicLoud = -14;
 
-// The nine effect slots of the sound controller, and the four music loops.
+// The nine effect slots of the sound controller, and the six music loops.
 INSTANTIATE_TEST_SUITE_P(
     Clips, SfxsynthShippedClipTest,
     ::testing::Values(
@@ -89,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                  kMusicLoud},
         ClipCase{"Music/underground", "underground.music", 2, kMusicMin, kMusicMax, kMusicQuiet,
                  kMusicLoud},
-        ClipCase{"Music/castle", "castle.music", 2, kMusicMin, kMusicMax, kMusicQuiet, kMusicLoud}),
+        ClipCase{"Music/castle", "castle.music", 2, kMusicMin, kMusicMax, kMusicQuiet, kMusicLoud},
+        ClipCase{"Music/sky", "sky.music", 2, kMusicMin, kMusicMax, kMusicQuiet, kMusicLoud},
+        ClipCase{"Music/modern", "modern.music", 2, kMusicMin, kMusicMax, kMusicQuiet, kMusicLoud}),
     [](const auto& info) {
       std::string name = info.param.resource;
       name.erase(name.find('/'), 1);
