@@ -43,38 +43,27 @@ std::string Describe(const Outcome& outcome) {
 }
 
 struct Course {
+  /// The fixture tests/fixtures/bot/NAME.json.
   const char* name;
-  /// A level the program's --level takes, or "@NAME" for tests/fixtures/bot/NAME.json.
-  const char* level;
   friend void PrintTo(const Course& course, std::ostream* out) { *out << course.name; }
 };
 
 class BotCrossesCourse : public ::testing::TestWithParam<Course> {};
 
-// Each fixture puts one thing between the start and the flag; the shipped levels put all of
-// them together (and blocks, ceilings, pipes, fire and the boss).
+// Each fixture puts one thing between the start and the flag. The shipped levels, which put
+// all of them together (and blocks, ceilings, pipes, fire and the boss), are played one ctest
+// case each by tests/level_runs.
 TEST_P(BotCrossesCourse, AndReachesTheFinishAlive) {
   const Course& course = GetParam();
-  std::string level = course.level[0] == '@' ? Fixture(course.level + 1) : course.level;
-  Outcome outcome = Autoplay(level);
+  Outcome outcome = Autoplay(Fixture(course.name));
   EXPECT_TRUE(outcome.completed) << course.name << ": " << Describe(outcome);
   EXPECT_EQ(outcome.deaths, 0) << course.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BotCrossesCourse,
-                         ::testing::Values(Course{"wall", "@wall"}, Course{"step", "@step"},
-                                           Course{"pit", "@pit"}, Course{"walker", "@walker"},
-                                           Course{"ledge", "@ledge"},
-                                           Course{"frog_ceiling", "@frog_ceiling"},
-                                           Course{"pole_after_drop", "@pole_after_drop"}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, BotCrossesCourse,
-                         ::testing::Values(Course{"Classic1_1", "classic:1-1"},
-                                           Course{"Classic1_2", "classic:1-2"},
-                                           Course{"Classic1_3", "classic:1-3"},
-                                           Course{"Classic1_4", "classic:1-4"},
-                                           Course{"Troll1", "troll:1"}),
+                         ::testing::Values(Course{"wall"}, Course{"step"}, Course{"pit"},
+                                           Course{"walker"}, Course{"ledge"},
+                                           Course{"frog_ceiling"}, Course{"pole_after_drop"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // No jump clears a five-cell wall: the bot keeps trying, walking back a little between tries.
