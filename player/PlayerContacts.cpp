@@ -115,7 +115,11 @@ void PlayerController::TouchMonster(engine::Collider& collider) {
 
 void PlayerController::TouchFinish(engine::Collider& pole) {
   ManagerController* hub = ManagerController::Instance;
-  if (hub) hub->CanShowAds = true;
+  if (hub) {
+    hub->CanShowAds = true;
+    // The level is won: the clock must not run out on the hero who finished it.
+    hub->StopCountTime();
+  }
   float base = Finish::Instance ? Finish::Instance->FinishTransform->position().y
                                 : pole.transform().position().y;
   float height = pole.bounds().size.y;

@@ -166,7 +166,10 @@ void PlayerController::PlayerHitKey() {
     if (GameKey::Instance) GameKey::Instance->Show();
   });
   engine::Log::Info("Win");
-  if (ManagerController::Instance) ManagerController::Instance->CanShowAds = true;
+  if (ManagerController* hub = ManagerController::Instance) {
+    hub->CanShowAds = true;
+    hub->StopCountTime();
+  }
 }
 
 engine::Sequence PlayerController::LoadNewLevel() {

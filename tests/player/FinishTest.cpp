@@ -4,6 +4,7 @@
 #include "level/Finish.h"
 #include "player/FlagPoleScore.h"
 #include "tests/player/HeroHarness.h"
+#include "ui/GameKey.h"
 
 using hero_testing::HeroHarness;
 using hero_testing::kFrame;
@@ -97,6 +98,31 @@ TEST_F(FinishPole, SlideWalkOffThenLevelComplete) {
   EXPECT_NEAR(game.heroPosition().x, base.x + 0.3f + 4.0f, 1e-3f);
   EXPECT_FALSE(hero().PlayerAnimation->flipX()) << "walks off to the right";
   EXPECT_EQ(GamePage::Instance->gameCompleteShown, 1);
+}
+
+TEST(LevelWon, TheCountdownStopsAtThePoleAndAtTheKey) {
+  enum class Win { kPole, kKey };
+  for (Win win : {Win::kPole, Win::kKey}) {
+    const char* how = win == Win::kPole ? "pole" : "key";
+    HeroHarness game;
+    game.StartFixture("finish");
+    game.Run(10);
+    game.hub().TimePlay = 2;
+    if (win == Win::kPole) {
+      engine::Vec3 at = Finish::Instance->transform().position();
+      float height = Finish::Instance->GetComponent<engine::Collider>()->bounds().size.y;
+      game.PutHero(at.x - 0.25f, at.y + 0.5f * height);
+      game.Run(1);
+    } else {
+      GameKey::Instance->gameObject().SetActive(true);
+      game.hero().PlayerHitKey();
+    }
+    ASSERT_FALSE(game.hero().IsPlaying) << how;
+    // Long past the time that was left: the hero who finished is not killed by the clock.
+    game.Run(5 * 60);
+    EXPECT_EQ(game.hub().TimePlay, 2) << how;
+    EXPECT_EQ(game.hero().deathCount(), 0) << how;
+  }
 }
 
 }  // namespace
