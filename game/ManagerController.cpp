@@ -140,6 +140,9 @@ void ManagerController::AddCoin(int coin) {
           GamePage->SetLive(Live);
           GamePage->SetCoin(Coin);
         }
+        // The life is stored before the coins it cost: a run cut short in between keeps both
+        // rather than losing the life.
+        Prefs::SetInt(PrefKeys::kClassicLife, Live);
       }
       Prefs::SetInt(PrefKeys::kClassicCoin, Coin);
       return;
@@ -155,6 +158,8 @@ void ManagerController::AddScore(int score) {
   if (mode == 1 && Score >= kClassicPointsPerLife) {
     Score -= kClassicPointsPerLife;
     Live += 1;
+    // As with coins: the life first, then the points it cost.
+    Prefs::SetInt(PrefKeys::kClassicLife, Live);
     Prefs::SetInt(PrefKeys::kClassicScore, Score);
     if (GamePage) {
       GamePage->SetScore(Score);

@@ -110,6 +110,34 @@ TEST_F(Hub, CoinAndScoreRulesOfEachMode) {
   EXPECT_EQ(engine::Prefs::GetInt("CScore", 0), 77);
 }
 
+TEST_F(Hub, AClassicLifeBoughtWithCoinsOrPointsSurvivesARunCutShortRightAfter) {
+  struct Case {
+    int addCoin, addScore;
+    int coinAfter, scoreAfter;
+  };
+  const Case cases[] = {{1, 0, 0, 20}, {0, 15000, 99, 20}};
+  for (const Case& c : cases) {
+    harness.map().Mode = 1;
+    // The record as the last level end saved it, and the same figures in play.
+    engine::Prefs::SetInt(PrefKeys::kClassicCoin, 99);
+    engine::Prefs::SetInt(PrefKeys::kClassicScore, 20);
+    engine::Prefs::SetInt(PrefKeys::kClassicLife, 3);
+    ManagerController& h = hub();
+    h.Coin = 99;
+    h.Score = 20;
+    h.Live = 3;
+    if (c.addCoin) h.AddCoin(c.addCoin);
+    if (c.addScore) h.AddScore(c.addScore);
+    ASSERT_EQ(h.Live, 4);
+    // The program is killed now: the next run reads only what the store holds.
+    h.Coin = h.Score = h.Live = -1;
+    h.LoadInfor();
+    EXPECT_EQ(h.Live, 4) << "coins " << c.addCoin << " points " << c.addScore;
+    EXPECT_EQ(h.Coin, c.coinAfter) << "coins " << c.addCoin << " points " << c.addScore;
+    EXPECT_EQ(h.Score, c.scoreAfter) << "coins " << c.addCoin << " points " << c.addScore;
+  }
+}
+
 TEST_F(Hub, CountdownKillsOneSecondAfterZeroAndNeverShowsNegative) {
   hub().TimePlay = 300;
   hub().StartCountTime();
