@@ -1,8 +1,10 @@
 #include "engine/store/PreferenceStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <system_error>
@@ -20,19 +22,21 @@ constexpr std::int32_t kApplicationId = 0x50504C46;
 constexpr int kSchemaVersion = 1;
 // Another copy of the game may hold the file for a moment; wait rather than fail.
 constexpr int kBusyTimeoutMs = 2000;
+constexpr int kBusyRetryMs = 5;
 
 constexpr const char* kSelectSql = "SELECT value FROM prefs WHERE key = ?1";
 constexpr const char* kUpsertSql =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
     "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
-// The value column has no declared type, so SQLite keeps each value's own type.
+// The value column has no declared type, so SQLite keeps each value's own type. Run under the
+// write lock, after checking the file is still empty: copies of the game started together on a
+// fresh data folder race to create it, and the ones that lose find the table made.
 std::string CreateSql() {
-  return "BEGIN;"
-         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+  return "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
          "PRAGMA application_id = " +
          std::to_string(kApplicationId) +
-         ";PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";COMMIT;";
+         ";PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";";
 }
 
 /// Why a database was refused, and whether the file itself is to blame (not a database,
@@ -75,32 +79,115 @@ bool Compiles(sqlite3* database, const char* sql) {
   return code == SQLITE_OK;
 }
 
+// Whether the open database holds nothing yet; else a refusal unless it is sound and ours.
+struct Contents {
+  std::optional<Refusal> refusal;
+  bool fresh = false;
+};
+
+Contents CheckSoundAndOurs(sqlite3* database) {
+  int code = SQLITE_OK;
+  const std::optional<std::string> check = QueryText(database, "PRAGMA quick_check", code);
+  if (!check) return {FailedCall(database, code, "integrity check failed")};
+  if (*check != "ok") return {Refusal{"integrity check failed: " + *check, true}};
+  const std::optional<std::string> objects =
+      QueryText(database, "SELECT count(*) FROM sqlite_schema", code);
+  if (!objects) return {FailedCall(database, code, "schema unreadable")};
+  const std::optional<std::string> owner = QueryText(database, "PRAGMA application_id", code);
+  if (!owner) return {FailedCall(database, code, "schema unreadable")};
+  const bool fresh = *objects == "0";
+  if (!fresh && (*owner != std::to_string(kApplicationId) || !Compiles(database, kSelectSql))) {
+    return {Refusal{"foreign schema", true}};
+  }
+  return {std::nullopt, fresh};
+}
+
+// Switching the journal needs the whole file to itself, and SQLite answers "busy" at once
+// rather than wait when copies of the game open a new file together: try again for a while.
+std::optional<std::string> SetWalJournal(sqlite3* database, int& code) {
+  for (int waited = 0;; waited += kBusyRetryMs) {
+    std::optional<std::string> journal = QueryText(database, "PRAGMA journal_mode = WAL", code);
+    if (journal || (code & 0xff) != SQLITE_BUSY || waited >= kBusyTimeoutMs) return journal;
+    sqlite3_sleep(kBusyRetryMs);
+  }
+}
+
+// Makes the table unless another copy of the game made it first (then checks that one).
+std::optional<Refusal> CreateTable(sqlite3* database) {
+  int code = sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return FailedCall(database, code, "cannot create the table");
+  Contents contents = CheckSoundAndOurs(database);
+  if (!contents.refusal && contents.fresh) {
+    code = sqlite3_exec(database, CreateSql().c_str(), nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) contents.refusal = FailedCall(database, code, "cannot create the table");
+  }
+  if (contents.refusal) {
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    return contents.refusal;
+  }
+  code = sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return FailedCall(database, code, "cannot create the table");
+  return std::nullopt;
+}
+
 // Checks that the open database is sound and ours (or new), then sets up the journal and,
 // for a new file, the table.
 std::optional<Refusal> CheckAndPrepare(sqlite3* database) {
   int code = SQLITE_OK;
-  const std::optional<std::string> check = QueryText(database, "PRAGMA quick_check", code);
-  if (!check) return FailedCall(database, code, "integrity check failed");
-  if (*check != "ok") return Refusal{"integrity check failed: " + *check, true};
-  const std::optional<std::string> objects =
-      QueryText(database, "SELECT count(*) FROM sqlite_schema", code);
-  if (!objects) return FailedCall(database, code, "schema unreadable");
-  const std::optional<std::string> owner = QueryText(database, "PRAGMA application_id", code);
-  if (!owner) return FailedCall(database, code, "schema unreadable");
-  const bool fresh = *objects == "0";
-  if (!fresh && (*owner != std::to_string(kApplicationId) || !Compiles(database, kSelectSql))) {
-    return Refusal{"foreign schema", true};
-  }
-  const std::optional<std::string> journal = QueryText(database, "PRAGMA journal_mode = WAL", code);
+  const Contents contents = CheckSoundAndOurs(database);
+  if (contents.refusal) return contents.refusal;
+  const bool fresh = contents.fresh;
+  const std::optional<std::string> journal = SetWalJournal(database, code);
   if (!journal) return FailedCall(database, code, "cannot set the journal");
   if (*journal != "wal" && *journal != "memory") return Refusal{"no WAL journal", false};
   code = sqlite3_exec(database, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) return FailedCall(database, code, "cannot set full sync");
-  if (fresh) {
-    code = sqlite3_exec(database, CreateSql().c_str(), nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) return FailedCall(database, code, "cannot create the table");
-  }
+  if (fresh) return CreateTable(database);
   return std::nullopt;
+}
+
+// A file URI for `path`: the characters URIs give a meaning are escaped.
+std::string FileUri(const std::string& path, std::string_view query) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  uri += query;
+  return uri;
+}
+
+// Whether this process may change the file and make its journal beside it.
+bool Writable(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  return ::access(file.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
+}
+
+// Opens the file only to read it: normally, else (a read-only folder where the journal's
+// index cannot be made) as a file nobody changes meanwhile.
+sqlite3* OpenForReading(const fs::path& file, Refusal& refusal) {
+  for (const std::string_view query : {"?mode=ro", "?immutable=1"}) {
+    sqlite3* database = nullptr;
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    const int code =
+        sqlite3_open_v2(FileUri(file.string(), query).c_str(), &database, flags, nullptr);
+    if (code == SQLITE_OK) {
+      sqlite3_extended_result_codes(database, 1);
+      sqlite3_busy_timeout(database, kBusyTimeoutMs);
+      const Contents contents = CheckSoundAndOurs(database);
+      if (!contents.refusal && !contents.fresh) return database;
+      refusal = contents.refusal.value_or(Refusal{"it holds no values", false});
+    } else {
+      refusal = Refusal{database ? sqlite3_errmsg(database) : sqlite3_errstr(code), false};
+    }
+    sqlite3_close_v2(database);
+  }
+  return nullptr;
 }
 
 struct OpenOutcome {
@@ -168,8 +255,9 @@ fs::path PreferenceStore::FileIn(const fs::path& dataFolder) {
 }
 
 void PreferenceStore::OpenFile() {
-  OpenOutcome outcome = OpenChecked(file_.string());
   std::error_code error;
+  if (fs::exists(file_, error) && !Writable(file_) && OpenReadOnlyCopy()) return;
+  OpenOutcome outcome = OpenChecked(file_.string());
   if (!outcome.database && outcome.refusal.damaged && fs::exists(file_, error)) {
     const std::optional<fs::path> aside = DamagedFile::SetAside(file_, std::time(nullptr));
     if (aside) {
@@ -189,6 +277,33 @@ void PreferenceStore::OpenFile() {
   database_ = outcome.database;
   persistent_ = true;
   PrepareStatements();
+}
+
+bool PreferenceStore::OpenReadOnlyCopy() {
+  Refusal refusal;
+  sqlite3* source = OpenForReading(file_, refusal);
+  if (!source) {
+    Log::Error("Preference store " + file_.string() + " is read-only and cannot be read (" +
+               refusal.reason + ")");
+    return false;
+  }
+  // The saved values are copied into memory: this run reads them and sees its own writes, and
+  // the file is left as it was.
+  OpenInMemory();
+  sqlite3_backup* copy =
+      database_ ? sqlite3_backup_init(database_, "main", source, "main") : nullptr;
+  const int code = copy ? sqlite3_backup_step(copy, -1) : SQLITE_ERROR;
+  sqlite3_backup_finish(copy);
+  sqlite3_close_v2(source);
+  if (code != SQLITE_DONE) {
+    Log::Error("Preference store " + file_.string() +
+               " is read-only and could not be copied; starting with defaults in memory");
+    return true;
+  }
+  readOnly_ = true;
+  Log::Warning("Preference store " + file_.string() +
+               " is read-only: the saved progress is read, but nothing is saved this run");
+  return true;
 }
 
 void PreferenceStore::OpenInMemory() {

@@ -17,6 +17,10 @@ namespace engine {
 /// nothing is cached and a write is seen by the next read. A key written with one type and read
 /// with another gives the reader's default. Safe to use from several threads.
 ///
+/// A file this process may not write (a read-only data folder or file) is opened to be read:
+/// its values are copied into memory, a warning says that nothing is saved, and the file is
+/// left as it was.
+///
 /// A damaged, non-database or foreign file at the path is renamed to
 /// `<file>.damaged-<unix time>` (with its -wal and -shm), a warning names both paths, and the
 /// store starts empty. If the file cannot be used at all, values are kept in memory only and an
@@ -45,14 +49,19 @@ class PreferenceStore {
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
   void SetString(std::string_view key, std::string_view value);
 
-  /// Whether values reach a file (false for the in-memory store and after a fallback).
+  /// Whether values reach a file (false for the in-memory store, a read-only file and after a
+  /// fallback).
   bool IsPersistent() const { return persistent_; }
+  /// The values were read from a file that this run cannot write.
+  bool IsReadOnly() const { return readOnly_; }
   /// The file given at construction (empty for the in-memory store).
   const std::filesystem::path& File() const { return file_; }
 
  private:
   void OpenFile();
   void OpenInMemory();
+  /// Serves a copy of a file this process may not write; false when it cannot be read.
+  bool OpenReadOnlyCopy();
   void PrepareStatements();
   /// Steps the lookup of `key`; true when a value of `sqliteType` is under it.
   bool FindValue(std::string_view key, int sqliteType) const;
@@ -61,6 +70,7 @@ class PreferenceStore {
 
   std::filesystem::path file_;
   bool persistent_ = false;
+  bool readOnly_ = false;
   sqlite3* database_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
