@@ -1,8 +1,8 @@
 #include "level/LevelFile.h"
 
 #include <cmath>
-#include <fstream>
 
+#include "engine/files/TextFile.h"
 #include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -14,8 +14,6 @@ namespace {
 
 // A rectangle or coordinate beyond this many pixels is not a level object.
 constexpr double kMaxPixels = 1e7;
-// No level comes near this; a bigger file is refused before it is read.
-constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 // A polygon with more vertices than this is refused rather than decomposed.
 constexpr size_t kMaxPolygonVertices = 4096;
 
@@ -51,20 +49,12 @@ std::optional<LevelFile> LevelFile::Read(const std::string& resourcePath,
 }
 
 std::optional<LevelFile> LevelFile::ReadPath(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::error_code error;
-  auto size = std::filesystem::file_size(path, error);
-  if (!in || error) {
-    Complain(path.string(), "cannot be read");
+  engine::TextFile::Result read = engine::TextFile::Read(path);
+  if (!read.ok()) {
+    Complain(path.string(), read.problem);
     return std::nullopt;
   }
-  if (size > kMaxFileBytes) {
-    Complain(path.string(), "is larger than any level (" + std::to_string(size) + " bytes)");
-    return std::nullopt;
-  }
-  std::string text(static_cast<size_t>(size), '\0');
-  in.read(text.data(), static_cast<std::streamsize>(size));
-  return Parse(text, path.string());
+  return Parse(*read.text, path.string());
 }
 
 std::optional<LevelFile> LevelFile::Parse(const std::string& text,

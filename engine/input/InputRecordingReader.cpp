@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
+
+#include "engine/files/TextFile.h"
 
 namespace engine {
 
@@ -227,15 +227,13 @@ InputRecordingReader::Result InputRecordingReader::Parse(std::string_view text,
 }
 
 InputRecordingReader::Result InputRecordingReader::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  TextFile::Result read = TextFile::Read(path);
+  if (!read.ok()) {
     Result result;
-    result.error = path + ":1: cannot open the recording";
+    result.error = path + ":1: the recording " + read.problem;
     return result;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path);
+  return Parse(*read.text, path);
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ std::string_view PhaseName(PointerEvent::Phase phase) {
 InputRecordingWriter::InputRecordingWriter(std::ostream& out, uint64_t seed) : out_(out) {
   out_ << InputRecording::kMagic << ' ' << InputRecording::kVersion << '\n';
   out_ << "seed " << seed << '\n';
-  out_.flush();
+  Flush();
 }
 
 InputRecordingWriter::~InputRecordingWriter() {
@@ -60,7 +60,7 @@ void InputRecordingWriter::Write(const InputFrame& frame) {
   line_ += '\n';
   out_ << line_;
   // Each line reaches the file at once, so a crashed run still shows its input up to the end.
-  out_.flush();
+  Flush();
   lastHeld_ = frame.held;
   lastFrameTime_ = frame.frameTime;
 }
@@ -69,7 +69,12 @@ void InputRecordingWriter::Finish() {
   if (finished_) return;
   finished_ = true;
   out_ << "end " << frameCount_ << '\n';
+  Flush();
+}
+
+void InputRecordingWriter::Flush() {
   out_.flush();
+  if (!out_) failed_ = true;
 }
 
 void InputRecordingWriter::AppendKeys(std::string_view field, const KeySet& keys, bool writeEmpty) {

@@ -25,9 +25,12 @@ class InputRecordingWriter {
   void Finish();
 
   uint64_t framesWritten() const { return frameCount_; }
+  /// Whether some line did not reach the stream (a full disk, a size limit).
+  bool failed() const { return failed_; }
 
  private:
   bool NeedsLine(const InputFrame& frame) const;
+  void Flush();
   void AppendKeys(std::string_view field, const KeySet& keys, bool writeEmpty);
   void AppendFloat(float value);
 
@@ -37,6 +40,7 @@ class InputRecordingWriter {
   KeySet lastHeld_;
   float lastFrameTime_ = 0;
   bool finished_ = false;
+  bool failed_ = false;
 };
 
 }  // namespace engine

@@ -46,9 +46,19 @@ bool InputSession::OpenRecording(const std::string& path) {
     Log::Error("Cannot record to '" + path + "': the file cannot be written.");
     return false;
   }
+  recordPath_ = path;
   recorder_ = std::make_unique<InputRecordingWriter>(recordFile_, Random::CurrentSeed());
   system_.SetRecorder(recorder_.get());
   return true;
+}
+
+bool InputSession::FinishRecording() {
+  if (!recorder_) return true;
+  recorder_->Finish();
+  if (!recorder_->failed()) return true;
+  Log::Error("Recording to '" + recordPath_ +
+             "' failed: the file could not be written in full (disk full or over a size limit).");
+  return false;
 }
 
 LiveInput& InputSession::live() {

@@ -48,6 +48,9 @@ class InputSession {
   /// The real frame time in seconds to run the next frame with: `measured`, or in a replay the
   /// recorded one; nothing once a replay has fed all its frames (the run is over).
   std::optional<float> NextFrameTime(float measured) const;
+  /// Writes the recording's closing line; false (with an error naming the file) when any part
+  /// of the recording could not be written. True when nothing is recorded.
+  bool FinishRecording();
 
  private:
   InputSession() = default;
@@ -57,6 +60,7 @@ class InputSession {
   std::unique_ptr<LiveInput> live_;
   VirtualInput virtual_;
   std::unique_ptr<ReplayInput> replay_;
+  std::string recordPath_;
   std::ofstream recordFile_;
   std::unique_ptr<InputRecordingWriter> recorder_;
   InputSystem system_;

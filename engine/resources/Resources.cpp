@@ -1,11 +1,10 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <system_error>
 
+#include "engine/files/TextFile.h"
 #include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 #include "engine/resources/SpriteSheetParser.h"
@@ -75,11 +74,9 @@ bool IsUsableFile(const fs::path& file, std::string_view path) {
 }
 
 std::optional<std::string> ReadWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return text;
+  TextFile::Result read = TextFile::Read(file);
+  if (!read.ok()) Log::Warning("Resources: " + file.string() + " " + read.problem);
+  return std::move(read.text);
 }
 
 // The resource path of a file named relative to the folder of resource `path`.
