@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include <csignal>
 #include <filesystem>
 #include <random>
 
+#include "app/StopRequest.h"
 #include "app/demos/Demos.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
@@ -41,11 +41,6 @@ namespace {
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 // The window runs at most this many frames per second, with or without vsync.
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
-
-volatile std::sig_atomic_t quitRequested = 0;
-void RequestQuit(int) {
-  quitRequested = 1;
-}
 
 double Seconds(uint64_t from, uint64_t to) {
   return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -170,7 +165,7 @@ void Program::RunFrame(float seconds, uint64_t frame) {
 
 void Program::RunHeadless() {
   for (uint64_t frame = 1; options_.frames == 0 || frame <= options_.frames; ++frame) {
-    if (quitRequested) break;
+    if (StopRequest::Requested()) break;
     std::optional<float> frameTime = input_->NextFrameTime(kHeadlessFrameTime);
     if (!frameTime) break;  // a replay has fed all its frames
     RunFrame(*frameTime, frame);
@@ -203,7 +198,7 @@ void Program::RunWindowed() {
     if (frame > 1) measured = static_cast<float>(Seconds(previous, frameStart));
     if (frame == 2) secondFrameStart = frameStart;
     previous = frameStart;
-    if (quitRequested || !window_->PumpEvents()) break;
+    if (StopRequest::Requested() || !window_->PumpEvents()) break;
     std::optional<float> frameTime = input_->NextFrameTime(measured);
     if (!frameTime) break;
     RunFrame(*frameTime, frame);
@@ -244,8 +239,7 @@ bool Program::FinishScreenshot() {
 }
 
 int Program::Run() {
-  std::signal(SIGINT, RequestQuit);
-  std::signal(SIGTERM, RequestQuit);
+  StopRequest::Install();
   if (!Setup()) return 1;
   if (!BuildScene()) return 1;
   if (window_) {
@@ -253,7 +247,9 @@ int Program::Run() {
   } else {
     RunHeadless();
   }
-  return FinishScreenshot() ? 0 : 1;
+  const bool recorded = input_->FinishRecording();
+  if (StopRequest::Requested()) return StopRequest::ExitCode();
+  return FinishScreenshot() && recorded ? 0 : 1;
 }
 
 }  // namespace app
