@@ -148,6 +148,9 @@ engine::Sequence PlayerController::MoveToFinish() {
   float x = PlayerTransform->position().x + kWalkOffDistance;
   Tween2::MoveX(*PlayerTransform, x, kWalkOffSeconds).OnComplete([this] {
     IsPlaying = false;
+    // The walk ends in the castle's doorway: the hero has gone in. The next start shows him.
+    PlayLoop("nghi");
+    PlayerAnimation->SetColor(engine::Color{1, 1, 1, 0});
     if (GamePage::Instance) GamePage::Instance->ShowGameComplete();
   });
 }

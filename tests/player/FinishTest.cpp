@@ -98,6 +98,9 @@ TEST_F(FinishPole, SlideWalkOffThenLevelComplete) {
   EXPECT_NEAR(game.heroPosition().x, base.x + 0.3f + 4.0f, 1e-3f);
   EXPECT_FALSE(hero().PlayerAnimation->flipX()) << "walks off to the right";
   EXPECT_EQ(GamePage::Instance->gameCompleteShown, 1);
+  EXPECT_EQ(hero().PlayerAnimation->color().a, 0.0f) << "gone in at the castle door";
+  hero().ResetPlayer(false);
+  EXPECT_EQ(hero().PlayerAnimation->color().a, 1.0f) << "the next start shows him again";
 }
 
 TEST(LevelWon, TheCountdownStopsAtThePoleAndAtTheKey) {

@@ -111,11 +111,16 @@ constexpr auto kModern = levelcheck::Dialect::kModern;
 INSTANTIATE_TEST_SUITE_P(
     Shapes, LevelToolsGround,
     testing::Values(
-        // Ground runs on past the sides and the bottom of the map: no edges there.
+        // Ground runs on past every side of the map: no edges there.
         TileCase{"hill on a floor",
                  kClassic,
-                 {".##.", "####", "####"},
-                 {{0, 1, 3, 0}, {2, 8, 8, 2}, {8, 8, 8, 8}}},
+                 {"....", ".##.", "####", "####"},
+                 {{0, 0, 0, 0}, {0, 1, 3, 0}, {2, 8, 8, 2}, {8, 8, 8, 8}}},
+        // A ceiling along the top of the map shows no grass or top edge, only its sides.
+        TileCase{"ceiling with a hanging block",
+                 kClassic,
+                 {"######", "######", "..##..", "......"},
+                 {{8, 8, 8, 8, 8, 8}, {8, 8, 8, 8, 8, 8}, {0, 0, 4, 9, 0, 0}, {0, 0, 0, 0, 0, 0}}},
         TileCase{"classic floating slab",
                  kClassic,
                  {"....", ".##.", ".##.", "...."},
@@ -125,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"....", ".##.", ".##.", "...."},
                  {{0, 0, 0, 0}, {0, 1, 3, 0}, {0, 7, 9, 0}, {0, 0, 0, 0}}},
         TileCase{"classic column", kClassic, {".#.", ".#."}, {{0, 80, 0}, {0, 80, 0}}},
-        TileCase{"modern column", kModern, {".#.", ".#."}, {{0, 10, 0}, {0, 5, 0}}}));
+        TileCase{
+            "modern column", kModern, {"...", ".#.", ".#."}, {{0, 0, 0}, {0, 10, 0}, {0, 5, 0}}}));
 
 // A source around a 4 x 3 classic grid: `extra` goes after the grids.
 std::string ClassicSource(const std::string& mapRows, const std::string& extra = "") {

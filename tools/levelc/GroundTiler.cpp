@@ -18,7 +18,8 @@ GroundTiler::GroundTiler(levelcheck::Dialect dialect) {
 }
 
 int GroundTiler::TileAt(const CellMask& ground, int column, int row) const {
-  const bool above = ground.AtOr(column, row - 1, false);
+  // Ground runs on past every side of the map: ground in the top row is a ceiling, not a hill.
+  const bool above = ground.AtOr(column, row - 1, true);
   const bool below = ground.AtOr(column, row + 1, true);
   const bool left = ground.AtOr(column - 1, row, true);
   const bool right = ground.AtOr(column + 1, row, true);
