@@ -63,6 +63,11 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
       {"--replay", [](const std::string& v, Options& o) { return !(o.replayFile = v).empty(); }},
       {"--screenshot", ParseScreenshot},
       {"--demo", [](const std::string& v, Options& o) { return !(o.demo = v).empty(); }},
+      {"--ads",
+       [](const std::string& v, Options& o) {
+         o.ads = v;
+         return v == "all" || v == "none" || v == "no-video";
+       }},
   };
   return table;
 }
@@ -74,6 +79,8 @@ const std::map<std::string, bool Options::*, std::less<>>& FlagOptions() {
       {"--headless", &Options::headless},
       {"--autoplay", &Options::autoplay},
       {"--fullscreen", &Options::fullscreen},
+      {"--analytics", &Options::analytics},
+      {"--analytics-json", &Options::analyticsJson},
   };
   return table;
 }
@@ -134,6 +141,9 @@ std::string UsageText() {
          "  --seed N              seed of the random generator\n"
          "  --demo NAME           run an engine demo scene (engine)\n"
          "  --fullscreen          start fullscreen\n"
+         "  --ads all|none|no-video  which house ads can fill (default: all)\n"
+         "  --analytics           print the analytics events recorded in the data folder\n"
+         "  --analytics-json      the same, one JSON object a line\n"
          "  --help                this text\n";
 }
 

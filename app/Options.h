@@ -31,6 +31,11 @@ struct Options {
   /// A named engine demo scene instead of the game.
   std::string demo;
   bool fullscreen = false;
+  /// "all", "none" or "no-video"; empty: the data folder's services.json decides.
+  std::string ads;
+  /// Print what the services recorded in the data folder, then exit.
+  bool analytics = false;
+  bool analyticsJson = false;
 };
 
 /// The outcome of parsing: options, or one line naming what was wrong.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <iostream>
 #include <random>
 
 #include "app/StopRequest.h"
@@ -26,6 +27,8 @@
 #include "game/ReadWriteFile.h"
 #include "level/GameMap.h"
 #include "scene/GameScene.h"
+#include "services/ServiceReports.h"
+#include "services/ServiceSettings.h"
 #include "tools/bot/AutoPlayer.h"
 #include "ui/GameKey.h"
 #include "ui/GamePage.h"
@@ -70,13 +73,33 @@ Program::~Program() {
   engine::Prefs::Install(nullptr);
 }
 
+std::filesystem::path Program::DataFolder() const {
+  return engine::DataFolder::Resolve(options_.dataDir.empty()
+                                         ? std::nullopt
+                                         : std::optional<std::filesystem::path>(options_.dataDir));
+}
+
+void Program::InstallServiceSettings(const std::filesystem::path& dataFolder) const {
+  ServiceSettings settings = ServiceSettings::ReadFolder(dataFolder);
+  if (auto fill = ServiceSettings::ParseFill(options_.ads)) settings.ads = *fill;
+  ServiceSettings::Install(settings);
+}
+
+bool Program::PrintsReport() const {
+  return options_.analytics || options_.analyticsJson;
+}
+
+int Program::PrintReport() const {
+  ServiceReports::PrintAnalytics(DataFolder(), options_.analyticsJson, std::cout);
+  return 0;
+}
+
 bool Program::Setup() {
-  std::filesystem::path dataFolder = engine::DataFolder::Resolve(
-      options_.dataDir.empty() ? std::nullopt
-                               : std::optional<std::filesystem::path>(options_.dataDir));
+  std::filesystem::path dataFolder = DataFolder();
   store_ = std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::FileIn(dataFolder));
   ReadWriteFile::SetFolder(dataFolder);
   engine::Prefs::Install(store_.get());
+  InstallServiceSettings(dataFolder);
 
   uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();
   engine::Random::Seed(seed);
@@ -240,6 +263,7 @@ bool Program::FinishScreenshot() {
 
 int Program::Run() {
   StopRequest::Install();
+  if (PrintsReport()) return PrintReport();
   if (!Setup()) return 1;
   if (!BuildScene()) return 1;
   if (window_) {

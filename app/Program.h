@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,13 @@ class Program {
   int Run();
 
  private:
+  /// The `--data` folder, or the user's data folder.
+  std::filesystem::path DataFolder() const;
+  /// The data folder's services.json, with the command line's service options over it.
+  void InstallServiceSettings(const std::filesystem::path& dataFolder) const;
+  /// `--analytics` (or `--analytics-json`): print the services' records instead of running.
+  bool PrintsReport() const;
+  int PrintReport() const;
   bool Setup();
   /// The window and its renderer, or the headless back end; the screenshot renderer.
   bool SetupDisplay();

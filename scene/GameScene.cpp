@@ -36,9 +36,9 @@
 #include "scene/MonsterSingletons.h"
 #include "scene/MonsterTemplates.h"
 #include "scene/SceneTuning.h"
+#include "scene/ServicesScene.h"
 #include "scene/SoundScene.h"
 #include "scene/TemplateParts.h"
-#include "services/Advertising.h"
 #include "ui/GameKey.h"
 #include "ui/GamePage.h"
 #include "ui/PageManager.h"
@@ -79,6 +79,7 @@ GameScene::GameScene(engine::Scene& scene, engine::RenderSystem* render) : scene
   BuildCamera();
   BuildBackground(scene_, *camera_);
   BuildSoundController(scene_);
+  BuildServices(scene_);
   BuildPages();
   BuildHero();
   BuildSingletons();
@@ -116,7 +117,6 @@ void GameScene::BuildCamera() {
 void GameScene::BuildPages() {
   GameObject& ui = scene_.CreateObject("Pages");
   ui.AddComponent<PageManager>();
-  ui.AddComponent<Advertising>();
   GameObject& gamePage = scene_.CreateObject("GamePage", &ui.transform());
   gamePage.AddComponent<GamePage>();
   GameObject& pause = scene_.CreateObject("PausePopup", &gamePage.transform(), false);

@@ -1,13 +1,35 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "services/Advertising.h"
+#include "services/Multicast.h"
 
-/// The rewarded-video offer after a death. This first version answers whether a video could
-/// be offered; the offer popup and its flow come with the services' own work.
-class RewardedVideoOffer {
+/// The rewarded-video offer of the continue popup: shows a video and, when it closes, resumes
+/// the level at its checkpoint (reward earned) or ends the game (closed early). It listens to
+/// the ad layer only while its video is on screen.
+class RewardedVideoOffer : public engine::Component {
  public:
+  static inline RewardedVideoOffer* Instance = nullptr;
+
+  RewardedVideoOffer() { SetCallbacks(0); }
+  void Awake() override { Instance = this; }
+  void OnDestroy() override;
+
   /// A rewarded video is ready.
   static bool IsReady() {
     return Advertising::Instance && Advertising::Instance->IsRewardedAvailable();
   }
+  /// Starts a video: false (and nothing listening) when none is ready.
+  bool ShowVideo();
+  /// The video closed: `rewarded` when it was watched to its end.
+  void OnComplete(bool rewarded);
+  /// Whether a shown video's outcome is still awaited.
+  bool IsWaiting() const { return subscription_ != 0; }
+
+ private:
+  void Unsubscribe();
+  /// The game page's next button after a continue: the same level again.
+  static void ReplayLevel();
+
+  Multicast<bool>::Id subscription_ = 0;
 };

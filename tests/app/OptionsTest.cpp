@@ -61,3 +61,15 @@ TEST(Options, BadInputIsOneLineNamingIt) {
 }
 
 }  // namespace
+
+TEST(Options, ReadsTheServiceOptions) {
+  auto parsed = app::ParseOptions({"--ads", "no-video", "--analytics", "--analytics-json"});
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  EXPECT_EQ(parsed.options.ads, "no-video");
+  EXPECT_TRUE(parsed.options.analytics);
+  EXPECT_TRUE(parsed.options.analyticsJson);
+  for (const char* fill : {"some", "", "ALL"}) {
+    auto bad = app::ParseOptions({"--ads", fill});
+    EXPECT_FALSE(bad.ok()) << fill;
+  }
+}

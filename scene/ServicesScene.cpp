@@ -1,0 +1,199 @@
+#include "scene/ServicesScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/SpriteSheets.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+#include "services/API.h"
+#include "services/Advertising.h"
+#include "services/HouseAdOverlay.h"
+#include "services/HouseAds.h"
+#include "services/ManagerAds.h"
+#include "services/RewardedVideoOffer.h"
+#include "services/ScreenTracker.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+/// Where the house ads sit, in canvas units of the 1280x720 reference layout.
+namespace layout {
+/// Over the pages (0) and the touch controls (10): an ad covers everything while it shows.
+constexpr int kCanvasOrder = 20;
+constexpr Vec2 kInterstitialCard{820, 480};
+constexpr Vec2 kVideoScreen{960, 540};
+constexpr Vec2 kCloseButton{84, 84};
+/// The logo is 85x16 art pixels; five screen units per art pixel reads well on a phone.
+constexpr Vec2 kLogo{425, 80};
+constexpr float kProgressWidth = 800;
+constexpr float kProgressHeight = 18;
+/// The banner: a strip of the common 728x90 size, on the screen's bottom edge.
+constexpr Vec2 kBanner{728, 90};
+/// The translucent shade over the game behind a full-screen ad.
+constexpr Color kShade{0.02f, 0.03f, 0.08f, 0.82f};
+constexpr Color kInk{0.16f, 0.12f, 0.10f, 1};
+constexpr Color kLight{1, 0.97f, 0.88f, 1};
+constexpr Color kProgressBack{0.1f, 0.1f, 0.16f, 1};
+constexpr Color kProgressFill{0.98f, 0.74f, 0.18f, 1};
+/// 9-slice margins of the interface sheet's panels, in sheet pixels.
+constexpr float kPanelMargin = 16;
+constexpr float kPopupMargin = 32;
+}  // namespace layout
+
+const engine::Sprite* UiSprite(const char* name) {
+  const engine::SpriteSheet* sheet = engine::SpriteSheets::Load("UI/ui");
+  return sheet ? sheet->FindSprite(name) : nullptr;
+}
+
+GameObject& UiObject(engine::Scene& scene, const char* name, GameObject& parent, Vec2 size,
+                     Vec2 position = {}) {
+  GameObject& object = scene.CreateObject(name, &parent.transform());
+  object.SetLayer(engine::Layers::kUI);
+  auto& rect = object.AddComponent<engine::UiRect>();
+  rect.sizeDelta = size;
+  rect.anchoredPosition = position;
+  return object;
+}
+
+engine::UiImage& AddImage(GameObject& object, const char* sprite, float margin = 0) {
+  auto& image = object.AddComponent<engine::UiImage>();
+  image.sprite = sprite ? UiSprite(sprite) : nullptr;
+  if (margin > 0) {
+    image.sliced = true;
+    image.borders = {margin, margin, margin, margin};
+  }
+  return image;
+}
+
+engine::UiText& AddText(engine::Scene& scene, GameObject& parent, const char* name,
+                        const std::string& text, float size, Vec2 box, Vec2 position, Color color) {
+  GameObject& object = UiObject(scene, name, parent, box, position);
+  auto& label = object.AddComponent<engine::UiText>();
+  label.text = text;
+  label.fontSize = size;
+  label.alignment = engine::TextAnchor::MiddleCenter;
+  label.color = color;
+  return label;
+}
+
+/// The full-screen shade that also catches every tap meant for the game below.
+GameObject& FullScreen(engine::Scene& scene, GameObject& canvas, const char* name) {
+  GameObject& object = UiObject(scene, name, canvas, {});
+  object.GetComponent<engine::UiRect>()->Stretch();
+  AddImage(object, nullptr).color = layout::kShade;
+  object.AddComponent<engine::UiButton>();
+  return object;
+}
+
+engine::UiButton& CloseButton(engine::Scene& scene, GameObject& parent, Vec2 position) {
+  GameObject& close = UiObject(scene, "Close", parent, layout::kCloseButton, position);
+  AddImage(close, "btn_close");
+  return close.AddComponent<engine::UiButton>();
+}
+
+void BuildInterstitial(engine::Scene& scene, GameObject& canvas, HouseAdOverlay& overlay) {
+  GameObject& screen = FullScreen(scene, canvas, "Interstitial");
+  GameObject& card = UiObject(scene, "Card", screen, layout::kInterstitialCard);
+  AddImage(card, "popup", layout::kPopupMargin);
+  card.AddComponent<engine::UiButton>().onClick.AddListener([] {
+    if (HouseAds* ads = Advertising::Instance->houseAds()) ads->Click();
+  });
+  AddImage(UiObject(scene, "Logo", card, layout::kLogo, {0, 120}), "logo");
+  AddText(scene, card, "Headline", "特洛尔模式：五关陷阱，等你来闯！", 40, {740, 60}, {0, 10},
+          layout::kInk);
+  AddText(scene, card, "Line", "Troll mode: five trick levels. Dare you?", 28, {740, 40}, {0, -60},
+          layout::kInk);
+  const Vec2 corner{layout::kInterstitialCard.x / 2 - 30, layout::kInterstitialCard.y / 2 - 30};
+  engine::UiButton& close = CloseButton(scene, card, corner);
+  close.onClick.AddListener([] {
+    if (HouseAds* ads = Advertising::Instance->houseAds()) ads->Close();
+  });
+  overlay.Interstitial = &screen;
+  overlay.InterstitialClose = &close.gameObject();
+  overlay.InterstitialWait =
+      &AddText(scene, card, "Wait", "3", 36, layout::kCloseButton, corner, layout::kInk);
+  screen.SetActive(false);
+}
+
+void BuildRewardedVideo(engine::Scene& scene, GameObject& canvas, HouseAdOverlay& overlay) {
+  GameObject& screen = FullScreen(scene, canvas, "RewardedVideo");
+  GameObject& video = UiObject(scene, "Video", screen, layout::kVideoScreen);
+  AddImage(video, "panel_dark", layout::kPanelMargin);
+  video.AddComponent<engine::UiButton>().onClick.AddListener([] {
+    if (HouseAds* ads = Advertising::Instance->houseAds()) ads->Click();
+  });
+  GameObject& logo = UiObject(scene, "Logo", video, layout::kLogo, {0, 90});
+  AddImage(logo, "logo");
+  AddText(scene, video, "Line", "经典 · 特洛尔 · 现代：三种玩法，一个英雄", 34, {900, 50}, {0, -20},
+          layout::kLight);
+  overlay.RewardedCountdown =
+      &AddText(scene, video, "Countdown", "", 30, {900, 44}, {0, -150}, layout::kLight);
+  GameObject& bar = UiObject(scene, "Progress", video,
+                             {layout::kProgressWidth, layout::kProgressHeight}, {0, -210});
+  AddImage(bar, nullptr).color = layout::kProgressBack;
+  GameObject& fill = UiObject(scene, "Fill", bar, {0, layout::kProgressHeight});
+  auto& fillRect = *fill.GetComponent<engine::UiRect>();
+  fillRect.SetAnchor({0, 0.5f});
+  fillRect.pivot = {0, 0.5f};
+  AddImage(fill, nullptr).color = layout::kProgressFill;
+  const Vec2 corner{layout::kVideoScreen.x / 2 - 30, layout::kVideoScreen.y / 2 - 30};
+  engine::UiButton& close = CloseButton(scene, video, corner);
+  close.onClick.AddListener([] {
+    if (HouseAds* ads = Advertising::Instance->houseAds()) ads->Close();
+  });
+  overlay.RewardedCloseLabel = &AddText(scene, video, "CloseLabel", "", 24, {120, 30},
+                                        {corner.x, corner.y - 62}, layout::kLight);
+  overlay.RewardedVideo = &screen;
+  overlay.RewardedProgress = &fillRect;
+  overlay.RewardedPicture = logo.GetComponent<engine::UiRect>();
+  overlay.progressWidth = layout::kProgressWidth;
+  overlay.pictureTravel = (layout::kVideoScreen.x - layout::kLogo.x) / 2 - 20;
+  screen.SetActive(false);
+}
+
+void BuildBanner(engine::Scene& scene, GameObject& canvas, HouseAdOverlay& overlay) {
+  GameObject& banner = UiObject(scene, "Banner", canvas, layout::kBanner);
+  auto& rect = *banner.GetComponent<engine::UiRect>();
+  rect.SetAnchor({0.5f, 0});
+  rect.pivot = {0.5f, 0};
+  AddImage(banner, "panel", layout::kPanelMargin);
+  banner.AddComponent<engine::UiButton>().onClick.AddListener([] {
+    if (HouseAds* ads = Advertising::Instance->houseAds()) ads->ClickBanner();
+  });
+  AddImage(UiObject(scene, "Logo", banner, {213, 40}, {-220, 0}), "logo");
+  AddText(scene, banner, "Line", "现代模式：八十个新关卡", 30, {440, 50}, {110, 0}, layout::kInk);
+  overlay.Banner = &banner;
+  banner.SetActive(false);
+}
+
+void BuildHouseAdOverlay(engine::Scene& scene) {
+  GameObject& canvas = scene.CreateObject("HouseAds");
+  canvas.SetLayer(engine::Layers::kUI);
+  canvas.AddComponent<engine::Canvas>().sortingOrder = layout::kCanvasOrder;
+  auto& overlay = canvas.AddComponent<HouseAdOverlay>();
+  BuildBanner(scene, canvas, overlay);
+  BuildInterstitial(scene, canvas, overlay);
+  BuildRewardedVideo(scene, canvas, overlay);
+}
+
+}  // namespace
+
+void BuildServices(engine::Scene& scene) {
+  GameObject& services = scene.CreateObject("Services");
+  services.AddComponent<Advertising>();
+  services.AddComponent<RewardedVideoOffer>();
+  services.AddComponent<ManagerAds>();
+  services.AddComponent<ScreenTracker>();
+  services.AddComponent<API>();
+  BuildHouseAdOverlay(scene);
+}

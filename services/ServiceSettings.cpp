@@ -1,0 +1,123 @@
+#include "services/ServiceSettings.h"
+
+#include <cctype>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/log/Log.h"
+#include "scene/ServiceTuning.h"
+
+namespace {
+
+ServiceSettings& Installed() {
+  static ServiceSettings settings;
+  return settings;
+}
+
+bool IsHex8(const std::string& key) {
+  if (key.size() != 8) return false;
+  for (char c : key) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+// Reads a text member into `target`; a member of another type is reported and ignored.
+void ReadText(const nlohmann::json& json, const char* key, std::string& target,
+              std::string_view source) {
+  if (!json.contains(key)) return;
+  if (!json[key].is_string()) {
+    engine::Log::Warning(std::string(source) + ": \"" + key + "\" must be a text; ignored.");
+    return;
+  }
+  target = json[key].get<std::string>();
+}
+
+}  // namespace
+
+ServiceSettings::ServiceSettings() : fetchTimeoutMs(ServiceTuning::kFetchTimeoutMs) {}
+
+const ServiceSettings& ServiceSettings::Current() {
+  return Installed();
+}
+
+void ServiceSettings::Install(const ServiceSettings& settings) {
+  Installed() = settings;
+}
+
+std::optional<AdFill> ServiceSettings::ParseFill(std::string_view text) {
+  if (text == "all") return AdFill::All;
+  if (text == "none") return AdFill::None;
+  if (text == "no-video") return AdFill::NoVideo;
+  return std::nullopt;
+}
+
+const char* ServiceSettings::FillName(AdFill fill) {
+  switch (fill) {
+    case AdFill::All:
+      return "all";
+    case AdFill::None:
+      return "none";
+    case AdFill::NoVideo:
+      return "no-video";
+  }
+  return "";
+}
+
+ServiceSettings ServiceSettings::ReadFolder(const std::filesystem::path& folder) {
+  std::filesystem::path file = folder / kFileName;
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return ServiceSettings();
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    engine::Log::Warning(file.string() + " cannot be read; the service settings are defaults.");
+    return ServiceSettings();
+  }
+  return FromText(text.str(), file.string());
+}
+
+ServiceSettings ServiceSettings::FromText(std::string_view text, std::string_view source) {
+  ServiceSettings settings;
+  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    engine::Log::Warning(std::string(source) +
+                         " is not a JSON object; the service settings are defaults.");
+    return settings;
+  }
+  ReadText(json, "remote_config", settings.remoteConfig, source);
+  std::string fill;
+  ReadText(json, "ads", fill, source);
+  if (!fill.empty()) {
+    if (auto parsed = ParseFill(fill)) {
+      settings.ads = *parsed;
+    } else {
+      engine::Log::Warning(std::string(source) + ": \"ads\" is all, none or no-video, not \"" +
+                           fill + "\"; ignored.");
+    }
+  }
+  ReadText(json, "network", settings.network, source);
+  std::string key = settings.appKey;
+  ReadText(json, "app_key", key, source);
+  if (IsHex8(key)) {
+    settings.appKey = key;
+  } else {
+    engine::Log::Warning(std::string(source) +
+                         ": \"app_key\" is 8 hexadecimal characters; ignored.");
+  }
+  if (json.contains("fetch_timeout_ms")) {
+    const nlohmann::json& timeout = json["fetch_timeout_ms"];
+    if (timeout.is_number_integer() && timeout.get<long long>() > 0 &&
+        timeout.get<long long>() <= 120000) {
+      settings.fetchTimeoutMs = static_cast<long>(timeout.get<long long>());
+    } else {
+      engine::Log::Warning(std::string(source) +
+                           ": \"fetch_timeout_ms\" is a whole number from 1 to 120000; ignored.");
+    }
+  }
+  ReadText(json, "other_app_package", settings.otherAppPackage, source);
+  ReadText(json, "other_app_store_page", settings.otherAppStorePage, source);
+  return settings;
+}

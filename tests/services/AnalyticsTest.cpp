@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/Prefs.h"
+#include "services/Analytics.h"
+#include "services/AnalyticsEvents.h"
+#include "tests/engine_data/TempFolder.h"
+
+namespace {
+
+using Status = Analytics::ProgressionStatus;
+
+/// A store in a temporary folder, installed for the test.
+class StoreFolder {
+ public:
+  StoreFolder() { Open(); }
+  ~StoreFolder() { engine::Prefs::Install(nullptr); }
+  void Open() {
+    engine::Prefs::Install(nullptr);
+    store_.reset();
+    store_ =
+        std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::FileIn(folder_.Path()));
+    engine::Prefs::Install(store_.get());
+  }
+
+ private:
+  engine::testing::TempFolder folder_;
+  std::unique_ptr<engine::PreferenceStore> store_;
+};
+
+TEST(Analytics, TheGamesEventsCarryTheirNamesAndParametersExactly) {
+  struct Case {
+    std::function<void()> send;
+    const char* kind;
+    const char* name;
+    const char* params;
+  };
+  const Case cases[] = {
+      {[] { AnalyticsEvents::GameOverClassic(3, "3-2"); }, "event", "GameOver_Classic ",
+       R"({"level":"3-2","map":"3"})"},
+      {[] { AnalyticsEvents::GameOverMode("Troll", "Troll 4"); }, "event", "GameOver_Troll",
+       R"({"level":"Troll 4"})"},
+      {[] { AnalyticsEvents::CompletedLevel("Classic", 2, "1-4"); }, "event", "completed_level",
+       R"({"classic_map":2,"level":"1-4","mode":"Classic"})"},
+      {[] { AnalyticsEvents::Progression(Status::Complete, "Modern", 13); }, "progression",
+       "Complete", R"({"progression01":"Modern","progression02":"Level_13","status":"Complete"})"},
+      {[] { AnalyticsEvents::Progression(Status::Fail, "Classic", 2); }, "progression", "Fail",
+       R"({"progression01":"Classic","progression02":"Level_2","status":"Fail"})"},
+      {[] { Analytics::ScreenView(AnalyticsEvents::kStartScreen); }, "screen", " Torvel", "{}"},
+  };
+  for (const Case& c : cases) {
+    StoreFolder store;
+    c.send();
+    std::vector<Analytics::Row> rows = Analytics::Rows();
+    ASSERT_EQ(rows.size(), 1u) << c.name;
+    EXPECT_EQ(rows[0].kind, c.kind);
+    EXPECT_EQ(rows[0].name, c.name);
+    EXPECT_EQ(rows[0].params, c.params) << c.name;
+  }
+}
+
+TEST(Analytics, RowsStayInTheStoresDatabaseAcrossRunsAndPrintBack) {
+  StoreFolder store;
+  AnalyticsEvents::GameOverClassic(1, "1-1");
+  Analytics::AdEvent(Analytics::AdAction::Show, Analytics::AdType::RewardedVideo, "house",
+                     "Rewarded_Event_True");
+  store.Open();  // the next run
+  AnalyticsEvents::VideoShow();
+  std::vector<Analytics::Row> rows = Analytics::Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].name, "GameOver_Classic ");
+  EXPECT_EQ(rows[2].name, "video_show");
+  EXPECT_LE(rows[0].atMs, rows[2].atMs);
+  EXPECT_GT(rows[0].atMs, 1'600'000'000'000) << "a real time";
+
+  // The printed line quotes the name so its trailing space shows; the JSON line parses back.
+  std::string line = Analytics::FormatLine(rows[0]);
+  EXPECT_NE(line.find(" event \"GameOver_Classic \" {\"level\":\"1-1\",\"map\":\"1\"}"),
+            std::string::npos)
+      << line;
+  nlohmann::json json = nlohmann::json::parse(Analytics::FormatJson(rows[1]));
+  EXPECT_EQ(json["kind"], "ad");
+  EXPECT_EQ(json["params"]["placement"], "Rewarded_Event_True");
+  EXPECT_EQ(json["time"].get<std::string>().size(), std::string("2026-12-25T04:30:00.123Z").size());
+}
+
+TEST(Analytics, TextsThatAreNotUtf8AreKeptReadable) {
+  StoreFolder store;
+  AnalyticsEvents::GameOverMode("Modern", std::string("bad \xff byte"));
+  std::vector<Analytics::Row> rows = Analytics::Rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_FALSE(nlohmann::json::parse(rows[0].params, nullptr, false).is_discarded());
+}
+
+}  // namespace
