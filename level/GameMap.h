@@ -25,7 +25,8 @@ class LevelFile;
 /// map root (its own object, at the world origin), places the hero and the camera, clears the
 /// previous level and advances to the next one. Every built object comes from the object pool.
 /// Its operations are spread over files by concern: loading (GameMapLoading.cpp), the classic
-/// layer builders (GameMapBuilders.cpp) and the spawning services (GameMapSpawning.cpp).
+/// layer builders (GameMapBuilders.cpp), the Modern loader and its builders (GameMapModern.cpp,
+/// GameMapModernBuilders.cpp) and the spawning services (GameMapSpawning.cpp).
 class GameMap : public engine::Component {
  public:
   static inline GameMap* Instance = nullptr;
@@ -140,6 +141,34 @@ class GameMap : public engine::Component {
   void ResetMap();
   void RemoveBoss();
 
+  // --- Modern loading (GameMapModern.cpp) and layer builders (GameMapModernBuilders.cpp) -
+  void LoadOtherMap(int level);
+  /// Builds a modern-dialect file from outside the resources, as LoadOtherMap does.
+  void LoadOtherMapFile(const std::filesystem::path& path);
+  /// The background group of Modern level `level`; levels outside the table keep `current`.
+  static int ModernBackground(int level, int current);
+  void CreateOtherMap(const engine::JsonNode& data, int order);
+  void SetPlayerPosition(const engine::JsonNode& objects);
+  void CreateCoinOtherMap(const engine::JsonNode& objects);
+  void CreateMonsterOtherMap(const engine::JsonNode& objects);
+  void CreateBonusBox(const engine::JsonNode& objects);
+  void CreateHiddenBlocks(const engine::JsonNode& objects);
+  void CreateDestroyBlock(const engine::JsonNode& objects);
+  void CreateBoxCollider(const engine::JsonNode& objects);
+  void CreateTrapCollider(const engine::JsonNode& objects);
+  void CreateFinish(const engine::JsonNode& objects);
+  void CreateOtherMapPipe(const engine::JsonNode& objects);
+  void CreateEnemiesObstacles(const engine::JsonNode& objects);
+  void CreatePlatformTrampoline(const engine::JsonNode& objects);
+  void CreatePlatformHorizontal(const engine::JsonNode& objects);
+  void CreatePlatformVertical(const engine::JsonNode& objects);
+  void CreatePlatformVerticalMultiple(const engine::JsonNode& objects);
+  void CreatePlatformZigzag(const engine::JsonNode& objects);
+  void CreatePlatformGravity(const engine::JsonNode& objects);
+  void CreatePlatformMotor(const engine::JsonNode& objects);
+  void CreatePlatformMotorBig(const engine::JsonNode& objects);
+  void CreateStandDestroyBlocks(const engine::JsonNode& objects);
+
   // --- Classic layer builders (GameMapBuilders.cpp) -------------------------------------
   void CreateMap(const engine::JsonNode& data, bool isBg);
   void CreateItem(const engine::JsonNode& data);
@@ -186,6 +215,26 @@ class GameMap : public engine::Component {
   void PlaceHeroAndCamera();
   /// Switches the background music to the tune of the level just built.
   void PlayLevelMusic(bool pipeRoom);
+
+  // Modern loading.
+  struct ModernLayer;
+  void StartModernFigures();
+  void BuildOtherMap(const std::string& name, const std::optional<LevelFile>& file);
+  void UseModernTileSheet(const LevelFile& file);
+  void BuildModernLayers(const LevelFile& file);
+  void BuildModernObjectLayer(const engine::JsonNode& layer);
+  void SetCameraBounds();
+  void PlaceModernHeroAndCamera();
+  /// A Modern object's point in the world, or nothing (logged) without a numeric "x" and "y".
+  std::optional<engine::Vec3> ModernPoint(const engine::JsonNode& object) const;
+  /// Spawns `templateName` named `name` at the object's point; nullptr when it has none.
+  engine::GameObject* SpawnAtPoint(std::string_view templateName, const engine::JsonNode& object,
+                                   const char* name);
+  void CreateBoxColliders(const engine::JsonNode& objects, bool trap);
+  void CreatePlatforms(const engine::JsonNode& objects, std::string_view templateName,
+                       const char* name, bool big, std::optional<float> radius);
+  void CreatePlatform(const engine::JsonNode& object, std::string_view templateName,
+                      const char* name, bool big, std::optional<float> radius);
 
   std::string currentFile_;
 };

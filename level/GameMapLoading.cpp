@@ -86,8 +86,7 @@ void GameMap::Play() {
       break;
     case 3:
       if (hero) hero->ResetPlayer(false);
-      engine::Log::Warning("Modern level " + std::to_string(Level) +
-                           ": the Modern loader is not built yet.");
+      LoadOtherMap(Level);
       break;
     default:
       break;

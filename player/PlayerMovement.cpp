@@ -9,6 +9,7 @@
 #include "game/ManagerController.h"
 #include "level/GameMap.h"
 #include "level/OtherMapPipe.h"
+#include "platforms/stand_destroy_block.h"
 #include "level/Pipe.h"
 #include "player/PlayerController.h"
 #include "ui/SoundController.h"
@@ -201,6 +202,9 @@ bool PlayerController::CheckGround() {
                       {0, -1}, kGroundCastDistance, GroundMask, _hits);
   bool grounded = false;
   for (const engine::RaycastHit& hit : _hits) {
+    if (hit.collider->gameObject().CompareTag("Destroy")) {
+      if (auto* stand = hit.collider->gameObject().GetComponent<stand_destroy_block>()) stand->Break();
+    }
     if (!grounded && !hit.collider->isTrigger()) grounded = true;
   }
   return grounded;

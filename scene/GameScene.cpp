@@ -61,7 +61,7 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 GameScene::GameScene(engine::Scene& scene, engine::RenderSystem* render) : scene_(scene) {
   physics_ = std::make_unique<engine::PhysicsWorld>(scene_);
-  DefineTutorialLayer();
+  DefineHeroOnlyLayers();
   tweens_ = std::make_unique<engine::TweenEngine>(scene_);
   animation_ = std::make_unique<engine::AnimationSystem>(scene_);
   scene_.AddSystem(*animation_);
@@ -97,11 +97,15 @@ GameScene::~GameScene() {
   scene_.RemoveSystem(*animation_);
 }
 
-void GameScene::DefineTutorialLayer() {
-  // Tutorial boxes answer the hero alone, not the zone that wakes monsters ahead of him.
+void GameScene::DefineHeroOnlyLayers() {
+  // Tutorial boxes and the platforms' carrying triggers answer the hero alone, not the zone
+  // that wakes monsters ahead of him.
   engine::Layers::Define(tuning::kTutorialLayer, "Tutorial");
-  for (int layer = 0; layer < engine::Layers::kCount; ++layer) {
-    physics_->SetLayerCollision(tuning::kTutorialLayer, layer, layer == engine::Layers::kPlayer);
+  engine::Layers::Define(tuning::kCarrierLayer, "Carrier");
+  for (int heroOnly : {tuning::kTutorialLayer, tuning::kCarrierLayer}) {
+    for (int layer = 0; layer < engine::Layers::kCount; ++layer) {
+      physics_->SetLayerCollision(heroOnly, layer, layer == engine::Layers::kPlayer);
+    }
   }
 }
 
@@ -173,8 +177,10 @@ void GameScene::BuildSingletons() {
   BuildMonsterSingletons(scene_);
 
   GameObject& companion = scene_.CreateObject("TienProtect");
-  TemplateParts::AddSprite(companion, tuning::kHeroSortingOrder, "Sprites/platforms", 17);
-  companion.AddComponent<TienProtect>();
+  TemplateParts::AddSprite(companion, tuning::kHeroSortingOrder, "Sprites/platforms",
+                           tuning::kCompanionSprite);
+  TemplateParts::AddAnimation(companion, "Sprites/platforms", "Companion");
+  companion.AddComponent<TienProtect>().Player = hero_;
 }
 
 void GameScene::HideUntilPlaced() {
@@ -211,8 +217,13 @@ bool GameScene::StartLevel(std::string_view spec) {
   std::string_view mode = spec.substr(0, colon);
   std::string_view which = colon == std::string_view::npos ? "" : spec.substr(colon + 1);
   if (which.size() > 5 && which.substr(which.size() - 5) == ".json") {
+    if (mode == "modern") {
+      map_->Mode = 3;
+      map_->LoadOtherMapFile(std::filesystem::path(which));
+      return true;
+    }
     if (mode != "classic") {
-      engine::Log::Warning("--level " + std::string(spec) + ": only classic files can be played.");
+      engine::Log::Warning("--level " + std::string(spec) + ": only classic and modern files can be played.");
       return false;
     }
     map_->Mode = 1;

@@ -41,7 +41,7 @@ class GameScene {
   engine::Camera& camera() const { return *camera_; }
 
  private:
-  void DefineTutorialLayer();
+  void DefineHeroOnlyLayers();
   void BuildCamera();
   void BuildPages();
   void BuildHero();

@@ -1,6 +1,6 @@
 #pragma once
 
-/// Registers the Modern levels' own templates as data: moving, falling and motor platforms, the
-/// saw, the pipes of the hidden bonus area and the crumbling stand. The platforms' motion comes
-/// with their own behaviours; here they are solid pieces with their pictures.
+/// Registers the Modern levels' own templates: the shuttles, the zigzag lift, the falling and
+/// motor platforms (each a kinematic plank with a carrying band on top), the saw, the pipes of
+/// the hidden bonus area and the crumbling stand.
 void RegisterModernTemplates();
