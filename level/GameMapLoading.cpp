@@ -344,6 +344,9 @@ void GameMap::ResetMap() {
   SetObjectActive(GameKey::Instance, false);
   engine::ObjectPool* pool = engine::ObjectPool::Current();
   engine::Transform& root = *GameMapTransform;
+  // A hero riding a platform steps off before the platform goes back to the pool.
+  PlayerController* hero = PlayerController::Instance;
+  if (hero && hero->transform().IsChildOf(root)) hero->transform().SetParent(nullptr);
   for (int remaining = root.childCount(); remaining > 0; --remaining) {
     engine::GameObject& child = root.GetChild(0)->gameObject();
     child.transform().SetParent(nullptr, false);

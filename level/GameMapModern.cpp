@@ -121,6 +121,9 @@ void GameMap::BuildOtherMap(const std::string& name, const std::optional<LevelFi
   StartModernFigures();
   engine::Log::Info("Modern " + std::to_string(Level));
   ResetMap();
+  // The last level's pipes went back to the pool with it: no destination is left over.
+  FallTransform = nullptr;
+  SpawnTransform = nullptr;
   _size = kModernTileSize;
   background = ModernBackground(Level, background);
   if (BackgroundController::Instance) BackgroundController::Instance->UpdateBackground(background);

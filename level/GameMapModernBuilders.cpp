@@ -53,7 +53,9 @@ void InitItem(GameObject& object) {
   if (auto* item = object.GetComponent<BasicItem>()) item->InitBox();
 }
 
-std::string KindOf(const JsonNode& object) { return LevelFile::Property(object, "1").value_or(""); }
+std::string KindOf(const JsonNode& object) {
+  return LevelFile::Property(object, "1").value_or("");
+}
 }  // namespace
 
 struct GameMap::ModernLayer {
@@ -123,7 +125,8 @@ void GameMap::CreateOtherMap(const JsonNode& data, int order) {
     GameObject* tile = SpawnOnMap(TileTemplate, CellPosition(static_cast<int>(i)));
     if (!tile) continue;
     SetSprite(*tile, TileSprite(id));
-    if (auto* renderer = tile->GetComponent<engine::SpriteRenderer>()) renderer->sortingOrder = order;
+    if (auto* renderer = tile->GetComponent<engine::SpriteRenderer>())
+      renderer->sortingOrder = order;
   }
 }
 
@@ -194,9 +197,13 @@ void GameMap::CreateBoxColliders(const JsonNode& objects, bool trap) {
   }
 }
 
-void GameMap::CreateBoxCollider(const JsonNode& objects) { CreateBoxColliders(objects, false); }
+void GameMap::CreateBoxCollider(const JsonNode& objects) {
+  CreateBoxColliders(objects, false);
+}
 
-void GameMap::CreateTrapCollider(const JsonNode& objects) { CreateBoxColliders(objects, true); }
+void GameMap::CreateTrapCollider(const JsonNode& objects) {
+  CreateBoxColliders(objects, true);
+}
 
 void GameMap::CreateFinish(const JsonNode& objects) {
   Finish* finish = Finish::Instance;
@@ -211,8 +218,11 @@ void GameMap::CreateFinish(const JsonNode& objects) {
 
 void GameMap::CreateOtherMapPipe(const JsonNode& objects) {
   ManagerController* hub = ManagerController::Instance;
-  if (hub && hub->GamePage && hub->GamePage->PausePopup) hub->GamePage->PausePopup->SetActive(false);
+  if (hub && hub->GamePage && hub->GamePage->PausePopup)
+    hub->GamePage->PausePopup->SetActive(false);
   if (PlayerController::Instance) PlayerController::Instance->IsPlaying = true;
+  bool hasEnter = false;
+  bool hasExit = false;
   for (JsonNode object : objects) {
     GameObject* spawned = SpawnAtPoint(OtherMapPipe, object, "OtherMapPipe");
     if (!spawned) continue;
@@ -230,6 +240,14 @@ void GameMap::CreateOtherMapPipe(const JsonNode& objects) {
     if (auto* pipe = spawned->GetComponent<::OtherMapPipe>()) {
       pipe->Init(spawned->transform().position().xy(), type);
     }
+    if (type == PipeType::exit) hasExit = true;
+    if (type == PipeType::enter) hasEnter = true;
+  }
+  if (hasEnter && !FallTransform) {
+    engine::Log::Warning(currentFile_ + ": \"enter\" pipes without a \"fall\" pipe stay shut");
+  }
+  if (hasExit && !SpawnTransform) {
+    engine::Log::Warning(currentFile_ + ": \"exit\" pipes without a \"spawn\" pipe stay shut");
   }
 }
 
@@ -260,7 +278,7 @@ void GameMap::CreatePlatformHorizontal(const JsonNode& objects) {
 }
 
 void GameMap::CreatePlatform(const JsonNode& object, std::string_view templateName,
-                                  const char* name, bool big, std::optional<float> radius) {
+                             const char* name, bool big, std::optional<float> radius) {
   GameObject* spawned = SpawnAtPoint(templateName, object, name);
   if (!spawned) return;
   auto* platform = spawned->GetComponent<platform_base>();

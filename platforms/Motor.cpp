@@ -5,7 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "level/RotateParticle.h"
 
-void Motor::Init(engine::Vec3 position) { transform().SetPosition({position.x, position.y, 0}); }
+void Motor::Init(engine::Vec3 position) {
+  transform().SetPosition({position.x, position.y, 0});
+}
 
 void Motor::OnEnable() {
   if (auto* spin = GetComponent<RotateParticle>()) spin->SetEnabled(false);

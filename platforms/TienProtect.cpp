@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "player/PlayerController.h"
 #include "platforms/platformbase.h"
+#include "player/PlayerController.h"
 #include "ui/SoundController.h"
 
 namespace {
@@ -25,9 +25,13 @@ constexpr float kShimmerPerSecond = 6.0f;
 const engine::Color kShimmer = engine::Color::FromBytes(255, 220, 120);
 }  // namespace
 
-TienProtect::TienProtect() { SetCallbacks(kUpdate); }
+TienProtect::TienProtect() {
+  SetCallbacks(kUpdate);
+}
 
-void TienProtect::Awake() { Instance = this; }
+void TienProtect::Awake() {
+  Instance = this;
+}
 
 void TienProtect::OnDestroy() {
   if (Instance == this) Instance = nullptr;
@@ -39,7 +43,9 @@ void TienProtect::OnEnable() {
   SetPosition(Player->transform().position().xy() + kArrivalAboveHero);
 }
 
-void TienProtect::OnDisable() { ShimmerHero(false); }
+void TienProtect::OnDisable() {
+  ShimmerHero(false);
+}
 
 void TienProtect::Update() {
   if (!Player) return;
@@ -91,7 +97,9 @@ void TienProtect::Exit() {
   for (const std::function<void()>& listener : OnTienExit) listener();
 }
 
-void TienProtect::Face(bool left) { transform().SetLocalScale({left ? -1.0f : 1.0f, 1, 1}); }
+void TienProtect::Face(bool left) {
+  transform().SetLocalScale({left ? -1.0f : 1.0f, 1, 1});
+}
 
 void TienProtect::SetPosition(engine::Vec2 position) {
   transform().SetPosition({position.x, position.y, 0});

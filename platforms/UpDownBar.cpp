@@ -5,12 +5,17 @@
 
 void UpDownBar::OnTriggerEnter(engine::Collider& /*other*/) {
   PlayerController* hero = PlayerController::Instance;
-  if (hero && hero->PlayerTransform && hero->IsPlaying) hero->PlayerTransform->SetParent(&transform());
+  if (hero && hero->PlayerTransform && hero->IsPlaying)
+    hero->PlayerTransform->SetParent(&transform());
 }
 
-void UpDownBar::OnTriggerExit(engine::Collider& /*other*/) { Release(); }
+void UpDownBar::OnTriggerExit(engine::Collider& /*other*/) {
+  Release();
+}
 
-void UpDownBar::OnDisable() { Release(); }
+void UpDownBar::OnDisable() {
+  Release();
+}
 
 void UpDownBar::Release() {
   PlayerController* hero = PlayerController::Instance;

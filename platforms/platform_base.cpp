@@ -5,7 +5,9 @@
 #include "player/PlayerController.h"
 
 namespace {
-float Along(engine::Vec2 point, int axis) { return axis == 0 ? point.x : point.y; }
+float Along(engine::Vec2 point, int axis) {
+  return axis == 0 ? point.x : point.y;
+}
 }  // namespace
 
 void platform_base::OnTriggerEnter(engine::Collider& other) {

@@ -21,4 +21,6 @@ void platform_horizontal::InitBig(engine::Vec3 position) {
   if (PlatformTransform) PlatformTransform->SetLocalPosition(position);
 }
 
-void platform_horizontal::Update() { Shuttle(0); }
+void platform_horizontal::Update() {
+  Shuttle(0);
+}

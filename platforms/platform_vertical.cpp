@@ -18,4 +18,6 @@ void platform_vertical::Start() {
   if (PlatformTransform) Init(PlatformTransform->position());
 }
 
-void platform_vertical::Update() { Shuttle(1); }
+void platform_vertical::Update() {
+  Shuttle(1);
+}

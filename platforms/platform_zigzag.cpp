@@ -5,7 +5,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
-platform_zigzag::platform_zigzag() { ListPoint.reserve(kCorners); }
+platform_zigzag::platform_zigzag() {
+  ListPoint.reserve(kCorners);
+}
 
 void platform_zigzag::Init(engine::Vec3 position) {
   float width = Render && Render->sprite ? Render->sprite->worldSize().x : 0.0f;
@@ -36,7 +38,9 @@ void platform_zigzag::Update() {
     NextCorner();
     return;
   }
-  if (engine::Vec3::Distance(PlatformTransform->position(), corner) == 0.0f) NextCorner();
+  // Compared with what was asked, not read back: the world position goes through the parent's
+  // transform and may come back a rounding error away.
+  if (next == corner) NextCorner();
 }
 
 void platform_zigzag::NextCorner() {

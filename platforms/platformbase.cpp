@@ -14,8 +14,9 @@ constexpr float kRiderSkin = 0.04f;
 constexpr float kCeilingNormal = -0.5f;
 
 engine::Collider* HeroBody(PlayerController& hero) {
-  return hero.ColliderTransform ? hero.ColliderTransform->gameObject().GetComponent<engine::Collider>()
-                                : nullptr;
+  return hero.ColliderTransform
+             ? hero.ColliderTransform->gameObject().GetComponent<engine::Collider>()
+             : nullptr;
 }
 }  // namespace
 
@@ -47,7 +48,9 @@ void platformbase::OnTriggerExit(engine::Collider& other) {
   if (IsHero(other)) DetachHero();
 }
 
-void platformbase::OnDisable() { DetachHero(); }
+void platformbase::OnDisable() {
+  DetachHero();
+}
 
 void platformbase::AttachHero() {
   PlayerController* hero = PlayerController::Instance;

@@ -9,8 +9,8 @@
 #include "game/ManagerController.h"
 #include "level/GameMap.h"
 #include "level/OtherMapPipe.h"
-#include "platforms/stand_destroy_block.h"
 #include "level/Pipe.h"
+#include "platforms/stand_destroy_block.h"
 #include "player/PlayerController.h"
 #include "ui/SoundController.h"
 #include "world/BasicBox.h"
@@ -203,7 +203,8 @@ bool PlayerController::CheckGround() {
   bool grounded = false;
   for (const engine::RaycastHit& hit : _hits) {
     if (hit.collider->gameObject().CompareTag("Destroy")) {
-      if (auto* stand = hit.collider->gameObject().GetComponent<stand_destroy_block>()) stand->Break();
+      if (auto* stand = hit.collider->gameObject().GetComponent<stand_destroy_block>())
+        stand->Break();
     }
     if (!grounded && !hit.collider->isTrigger()) grounded = true;
   }
@@ -240,6 +241,9 @@ void PlayerController::TryPipe() {
 void PlayerController::TryModernPipe(engine::Collider& mouth) {
   auto* pipe = mouth.gameObject().GetComponent<OtherMapPipe>();
   if (!pipe || (pipe->Type != PipeType::exit && pipe->Type != PipeType::enter)) return;
+  // A pipe whose level has no way out for it stays shut rather than swallow the hero.
+  GameMap* map = GameMap::Instance;
+  if (!(pipe->Type == PipeType::exit ? map->SpawnTransform : map->FallTransform)) return;
   PipeMode = pipe->Type;
   SlipVertical();
 }

@@ -223,7 +223,8 @@ bool GameScene::StartLevel(std::string_view spec) {
       return true;
     }
     if (mode != "classic") {
-      engine::Log::Warning("--level " + std::string(spec) + ": only classic and modern files can be played.");
+      engine::Log::Warning("--level " + std::string(spec) +
+                           ": only classic and modern files can be played.");
       return false;
     }
     map_->Mode = 1;

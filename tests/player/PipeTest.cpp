@@ -182,3 +182,51 @@ TEST(Pipes, AModernPipeSendsTheHeroToTheSpawnOrFallPointByItsRole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Pipes, ModernLevelPipesLeadToTheirFallAndSpawnPipesAndShutWithoutOne) {
+  using testing_support::ModernLevel;
+  using testing_support::ObjectLayer;
+  using testing_support::PointObject;
+  using testing_support::RectObject;
+  struct Case {
+    const char* role;
+    const char* destination;  // nullptr: the level has none
+  };
+  const Case cases[] = {
+      {"enter", "fall"}, {"exit", "spawn"}, {"enter", nullptr}, {"exit", nullptr}};
+  for (const Case& c : cases) {
+    HeroHarness game;
+    // A floor at pixel row 480; the hero on a pipe at pixel x 200; the destination at x 1200.
+    std::vector<std::string> pipes = {PointObject(216, 464, {{"1", c.role}})};
+    if (c.destination) pipes.push_back(PointObject(1216, 464, {{"1", c.destination}}));
+    std::string level = ModernLevel(
+        60, 20,
+        {ObjectLayer("physics", {RectObject(0, 480, 1900, 64)}),
+         ObjectLayer("player", {PointObject(216, 460)}), ObjectLayer("hidden_bonus_level", pipes)});
+    auto path = game.harness().WriteLevel("pipes.json", level);
+    engine::Log::Clear();
+    game.StartLevel("modern:" + path.string());
+    game.Run(30);
+    game.hero().ButtonDownEnter();
+    game.Run(1);
+    game.hero().ButtonDownExit();
+    if (!c.destination) {
+      EXPECT_FALSE(game.hero()._isSlipOn) << c.role << " pipe without a way out stays shut";
+      bool warned = false;
+      for (const auto& line : engine::Log::Lines()) {
+        warned |= line.text.find("pipes.json") != std::string::npos &&
+                  line.text.find("stay shut") != std::string::npos;
+      }
+      EXPECT_TRUE(warned) << c.role;
+      continue;
+    }
+    ASSERT_TRUE(game.hero()._isSlipOn) << c.role;
+    game.RunUntil([&] { return !game.hero()._isSlipOn; }, 400);
+    EXPECT_NEAR(game.heroPosition().x, 12.0f, 0.01f)
+        << c.role << " comes out at the " << c.destination;
+  }
+}
+
+}  // namespace

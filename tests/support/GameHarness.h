@@ -76,6 +76,34 @@ inline std::string ClassicLevel(int width, int height, const std::vector<std::st
   return json + "]}";
 }
 
+/// A modern-dialect level of `width` × `height` drawn with the tile sheet `image`.
+inline std::string ModernLevel(int width, int height, const std::vector<std::string>& layers,
+                               const std::string& image = "tiles_modern.png") {
+  std::string json = ClassicLevel(width, height, layers);
+  json.pop_back();
+  return json + ",\"tilesets\":[{\"firstgid\":1,\"image\":\"" + image + "\"}]}";
+}
+
+/// A point object at pixel (x, y) with the custom properties given as (name, value).
+inline std::string PointObject(
+    float x, float y, const std::vector<std::pair<std::string, std::string>>& properties = {}) {
+  std::string json = "{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y);
+  if (!properties.empty()) {
+    json += ",\"properties\":{";
+    for (size_t i = 0; i < properties.size(); ++i) {
+      json += (i ? "," : "") + ("\"" + properties[i].first + "\":\"" + properties[i].second + "\"");
+    }
+    json += "}";
+  }
+  return json + "}";
+}
+
+/// A rectangle object at pixel (x, y) of `width` × `height` pixels.
+inline std::string RectObject(float x, float y, float width, float height) {
+  return "{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
+         ",\"width\":" + std::to_string(width) + ",\"height\":" + std::to_string(height) + "}";
+}
+
 /// A tile layer named `name` whose cells are all 0 except those given as (index, id).
 inline std::string TileLayer(const std::string& name, int width, int height,
                              const std::vector<std::pair<int, int>>& cells) {
