@@ -91,7 +91,6 @@ void GameMap::Play() {
     default:
       break;
   }
-  if (Mode == 3) PlayLevelMusic(false);
 }
 
 void GameMap::NextLevel() {

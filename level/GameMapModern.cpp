@@ -129,6 +129,7 @@ void GameMap::BuildOtherMap(const std::string& name, const std::optional<LevelFi
   if (BackgroundController::Instance) BackgroundController::Instance->UpdateBackground(background);
   if (file) BuildModernLayers(*file);
   PlaceModernHeroAndCamera();
+  PlayLevelMusic(false);
 }
 
 void GameMap::UseModernTileSheet(const LevelFile& file) {
