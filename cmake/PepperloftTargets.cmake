@@ -1,7 +1,11 @@
-# Shared helpers for our own targets: warnings as errors, sanitizers, tests.
+# Shared helpers for our own targets: warnings (errors where PEPPERLOFT_WERROR asks), sanitizers,
+# tests.
 
 function(pepperloft_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(PEPPERLOFT_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   if(PEPPERLOFT_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
@@ -33,13 +37,10 @@ function(pepperloft_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# pepperloft_game_sources(a.cpp b.cpp ...): adds a folder's sources to the game library.
+# pepperloft_game_sources(a.cpp b.cpp ...): adds a folder's sources to the game library. A listed
+# file that does not exist stops the configure.
 function(pepperloft_game_sources)
   foreach(source ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${source})
-      target_sources(pepperloft_game PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${source})
-    else()
-      message(WARNING "Listed game source ${source} is missing")
-    endif()
+    target_sources(pepperloft_game PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${source})
   endforeach()
 endfunction()
