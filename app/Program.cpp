@@ -172,7 +172,7 @@ bool Program::BuildGame() {
   if (!options_.level.empty()) return game_->StartLevel(options_.level);
   // No menus yet: the game goes on where the saved Classic progress stands.
   game_->hub().LoadInfor();
-  game_->map().Mode = 1;
+  game_->map().Mode = GameMode::Classic;
   game_->map().Play();
   return true;
 }

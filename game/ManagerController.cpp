@@ -1,5 +1,7 @@
 #include "game/ManagerController.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SmoothDamp.h"
 #include "engine/core/Time.h"
@@ -32,8 +34,10 @@ constexpr int kModernPointsPerCoin = 500;
 constexpr float kHudPulseScale = 1.3f;
 constexpr float kHudPulseSeconds = 0.2f;
 
-int CurrentMode() {
-  return GameMap::Instance ? GameMap::Instance->Mode : 0;
+// No level builder, no mode: the conversions and the store are left alone.
+std::optional<GameMode> CurrentMode() {
+  if (!GameMap::Instance) return std::nullopt;
+  return GameMap::Instance->Mode;
 }
 }  // namespace
 
@@ -42,7 +46,7 @@ ManagerController::ManagerController() {
 }
 
 void ManagerController::Awake() {
-  Instance = this;
+  ClaimInstance();
   if (GameCameraTransform) LengMove = GameCameraTransform->position().x;
 }
 
@@ -53,7 +57,7 @@ void ManagerController::Start() {
 }
 
 void ManagerController::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void ManagerController::LateUpdate() {
@@ -124,14 +128,16 @@ engine::Sequence ManagerController::CheckPointSequence() {
 void ManagerController::AddCoin(int coin) {
   Coin += coin;
   if (GamePage) GamePage->SetCoin(Coin);
-  switch (CurrentMode()) {
-    case 2:
+  std::optional<GameMode> mode = CurrentMode();
+  if (!mode) return;
+  switch (*mode) {
+    case GameMode::Troll:
       Prefs::SetInt(PrefKeys::kTrollCoin, Coin);
       return;
-    case 3:
+    case GameMode::Modern:
       Prefs::SetInt(PrefKeys::kModernCoin, Coin);
       return;
-    case 1:
+    case GameMode::Classic:
       // One conversion per call, however many coins arrived.
       if (Coin >= kClassicCoinsPerLife) {
         Coin -= kClassicCoinsPerLife;
@@ -146,16 +152,14 @@ void ManagerController::AddCoin(int coin) {
       }
       Prefs::SetInt(PrefKeys::kClassicCoin, Coin);
       return;
-    default:
-      return;
   }
 }
 
 void ManagerController::AddScore(int score) {
   Score += score;
   if (GamePage) GamePage->SetScore(Score);
-  int mode = CurrentMode();
-  if (mode == 1 && Score >= kClassicPointsPerLife) {
+  std::optional<GameMode> mode = CurrentMode();
+  if (mode == GameMode::Classic && Score >= kClassicPointsPerLife) {
     Score -= kClassicPointsPerLife;
     Live += 1;
     // As with coins: the life first, then the points it cost.
@@ -165,7 +169,7 @@ void ManagerController::AddScore(int score) {
       GamePage->SetScore(Score);
       GamePage->SetLive(Live);
     }
-  } else if (mode == 3 && Score >= kModernPointsPerCoin) {
+  } else if (mode == GameMode::Modern && Score >= kModernPointsPerCoin) {
     int total = Score;
     Score = total % kModernPointsPerCoin;
     Coin += total / kModernPointsPerCoin;

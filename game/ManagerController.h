@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Vector.h"
 
@@ -16,10 +17,9 @@ class GamePage;
 /// The game hub: the figures of the current play (time, score, coins, lives), the camera that
 /// follows the hero without ever scrolling back, the countdown, the checkpoint chain, the
 /// conversions of score and coins into lives, and the Classic progress in the store.
-class ManagerController : public engine::Component {
+class ManagerController : public engine::Component,
+                          public engine::SceneInstance<ManagerController> {
  public:
-  static inline ManagerController* Instance = nullptr;
-
   /// The death sequence may still offer the free video continue.
   bool CanShowAds = true;
   engine::GameObject* PopupViewAds = nullptr;

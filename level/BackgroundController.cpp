@@ -19,7 +19,7 @@ BackgroundController::BackgroundController() {
 }
 
 void BackgroundController::Awake() {
-  Instance = this;
+  ClaimInstance();
   if (engine::Camera* camera = engine::Camera::main()) CamTransform = &camera->transform();
 }
 
@@ -38,7 +38,7 @@ void BackgroundController::Start() {
 }
 
 void BackgroundController::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void BackgroundController::UpdateBackground(int indexBg) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Vector.h"
 #include "level/LayerInfor.h"
 
@@ -13,10 +14,9 @@ class Transform;
 
 /// The parallax background behind a level: one group of layers per background index, only the
 /// group at `layerIndex` shown; its layers 1 and 2 scroll in proportion to the camera's travel.
-class BackgroundController : public engine::Component {
+class BackgroundController : public engine::Component,
+                             public engine::SceneInstance<BackgroundController> {
  public:
-  static inline BackgroundController* Instance = nullptr;
-
   BackgroundController();
 
   /// One group per background index (0 to 3 are used by the loaders). Each group's children are

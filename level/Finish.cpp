@@ -15,7 +15,7 @@ Finish::Finish() {
 }
 
 void Finish::Awake() {
-  Instance = this;
+  ClaimInstance();
   FinishTransform = &transform();
   RecordFlagTop();
 }
@@ -34,7 +34,7 @@ void Finish::OnEnable() {
 }
 
 void Finish::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void Finish::SetFlagMoveDown(float yPosition) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -12,10 +13,8 @@ class Transform;
 /// It registers in Awake, when the pole is first active. The flag's top position is recorded
 /// there too, or, when the scene sets `Flag` only after adding the component, at the next
 /// activation.
-class Finish : public engine::Component {
+class Finish : public engine::Component, public engine::SceneInstance<Finish> {
  public:
-  static inline Finish* Instance = nullptr;
-
   Finish();
 
   /// The pole's own transform, taken when the object is created.

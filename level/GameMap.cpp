@@ -19,7 +19,7 @@ GameMap::GameMap() = default;
 GameMap::~GameMap() = default;
 
 void GameMap::Awake() {
-  Instance = this;
+  ClaimInstance();
   if (!GameMapTransform) GameMapTransform = &transform();
   if (engine::ObjectPool* pool = engine::ObjectPool::Current()) {
     for (const std::string& name : engine::Templates::Names()) {

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Vector.h"
 #include "engine/json/JsonNode.h"
+#include "game/GameMode.h"
 #include "level/PipeType.h"
 
 namespace engine {
@@ -27,10 +29,8 @@ class LevelFile;
 /// Its operations are spread over files by concern: loading (GameMapLoading.cpp), the classic
 /// layer builders (GameMapBuilders.cpp), the Modern loader and its builders (GameMapModern.cpp,
 /// GameMapModernBuilders.cpp) and the spawning services (GameMapSpawning.cpp).
-class GameMap : public engine::Component {
+class GameMap : public engine::Component, public engine::SceneInstance<GameMap> {
  public:
-  static inline GameMap* Instance = nullptr;
-
   GameMap();
   ~GameMap() override;
 
@@ -114,7 +114,7 @@ class GameMap : public engine::Component {
   std::vector<Pipe*> PipesOut;
   int Map = 1;
   int Level = 1;
-  int Mode = 1;
+  GameMode Mode = GameMode::Classic;
   int NumOfTrollMap = 6;
   bool IsHoanTat = false;
   engine::Transform* FallTransform = nullptr;
@@ -127,6 +127,7 @@ class GameMap : public engine::Component {
 
   // --- Lifecycle ------------------------------------------------------------------------
   void Awake() override;
+  void OnDestroy() override { ReleaseInstance(); }
 
   // --- Loading (GameMapLoading.cpp) -----------------------------------------------------
   void Play();

@@ -76,32 +76,30 @@ void GameMap::Play() {
   engine::Time::SetTimeScale(1);
   PlayerController* hero = PlayerController::Instance;
   switch (Mode) {
-    case 1:
+    case GameMode::Classic:
       if (hero) hero->ResetPlayer(hero->IsBig);
       LoadMap1(Map, Level);
       break;
-    case 2:
+    case GameMode::Troll:
       if (hero) hero->ResetPlayer(false);
       LoadTrollMap();
       break;
-    case 3:
+    case GameMode::Modern:
       if (hero) hero->ResetPlayer(false);
       LoadOtherMap(Level);
-      break;
-    default:
       break;
   }
 }
 
 void GameMap::NextLevel() {
   Level += 1;
-  if (Mode == 3) {
+  if (Mode == GameMode::Modern) {
     if (SelectOtherLevel::Instance) SelectOtherLevel::Instance->UpdateMaxLevelPlayed(Level);
     if (Level >= kModernLevels + 1) IsHoanTat = true;
-  } else if (Mode == 2) {
+  } else if (Mode == GameMode::Troll) {
     if (SelectTrollLevel::Instance) SelectTrollLevel::Instance->UpdateMaxLevelPlayed(Level);
     if (Level >= NumOfTrollMap) IsHoanTat = true;
-  } else if (Mode == 1) {
+  } else if (Mode == GameMode::Classic) {
     if (Level >= kClassicLevelsPerWorld + 1) {
       Map += 1;
       Level = 1;

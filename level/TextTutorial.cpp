@@ -11,14 +11,14 @@ TextTutorial::TextTutorial() {
 }
 
 void TextTutorial::Awake() {
-  Instance = this;
+  ClaimInstance();
   _transform = &transform();
   _view = GetComponent<engine::TextMesh>();
   gameObject().SetActive(false);
 }
 
 void TextTutorial::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void TextTutorial::Show(std::string content, engine::Vec2 position) {

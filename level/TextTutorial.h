@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -12,10 +13,8 @@ class Transform;
 
 /// The one tutorial hint of the scene: a world text that the tutorial zones show and hide. It
 /// hides itself when created.
-class TextTutorial : public engine::Component {
+class TextTutorial : public engine::Component, public engine::SceneInstance<TextTutorial> {
  public:
-  static inline TextTutorial* Instance = nullptr;
-
   /// A line breaks after the first space at least this many characters into the line.
   static constexpr int kCharactersPerLine = 20;
 

@@ -34,12 +34,12 @@ BossScripts::BossScripts() {
 }
 
 void BossScripts::Awake() {
-  Instance = this;
+  ClaimInstance();
   gameObject().SetActive(false);
 }
 
 void BossScripts::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void BossScripts::OnEnable() {

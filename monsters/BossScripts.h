@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Vector.h"
 #include "monsters/MonsterBase.h"
@@ -10,10 +11,8 @@
 /// boss marker. While the hero is within 10 units it hops without pause, paces, turns to face
 /// him, and every 3 seconds shoots one straight fireball or a fan of three lobbed bombs; from
 /// 10 units away it freezes, shots included. Two knock-off hits end it for 3000 points.
-class BossScripts : public MonsterBase {
+class BossScripts : public MonsterBase, public engine::SceneInstance<BossScripts> {
  public:
-  static inline BossScripts* Instance = nullptr;
-
   /// The boss acts only while the hero is closer than this, units.
   static constexpr float kReach = 10.0f;
   /// Seconds from waking to the first attack, and between attacks.

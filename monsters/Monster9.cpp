@@ -24,7 +24,7 @@ Monster9::Monster9() {
 }
 
 void Monster9::Awake() {
-  Instance = this;
+  ClaimInstance();
   _startPosition = transform().localPosition().xy();
   InitMonster();
   gameObject().SetActive(false);
@@ -32,7 +32,7 @@ void Monster9::Awake() {
 }
 
 void Monster9::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void Monster9::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Vector.h"
 #include "monsters/MonsterBase.h"
 
@@ -14,9 +15,8 @@ class GameObject;
 /// every 5 seconds drops a walker (two in three) or a shell walker (one in three), while fewer
 /// than three of its drops are alive within 8 units of the hero. Either kill drops it out of
 /// the air and ends the drops.
-class Monster9 : public MonsterBase {
+class Monster9 : public MonsterBase, public engine::SceneInstance<Monster9> {
  public:
-  static inline Monster9* Instance = nullptr;
   /// The current level holds the spawner's marker.
   static inline bool Active = false;
 

@@ -22,7 +22,7 @@ PlayerController::PlayerController() {
 }
 
 void PlayerController::Awake() {
-  Instance = this;
+  ClaimInstance();
   if (!PlayerTransform) PlayerTransform = &transform();
   SetSmall();
 }
@@ -34,7 +34,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void PlayerController::FixedUpdate() {

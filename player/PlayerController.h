@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/Vector.h"
 #include "engine/physics/RaycastHit.h"
@@ -25,10 +26,8 @@ class Pipe;
 /// jumping and the casts (PlayerMovement.cpp), contacts (PlayerContacts.cpp), size and
 /// protection (PlayerPowerStates.cpp), the scripted stretches (PlayerSequences.cpp) and
 /// throwing (PlayerAttack.cpp).
-class PlayerController : public engine::Component {
+class PlayerController : public engine::Component, public engine::SceneInstance<PlayerController> {
  public:
-  static inline PlayerController* Instance = nullptr;
-
   // --- Scene settings ---------------------------------------------------------------------
   /// Body collider while big; its object is active only while big.
   engine::Collider* BigCenter = nullptr;

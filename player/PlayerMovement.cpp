@@ -231,7 +231,7 @@ void PlayerController::StrikeBlock(engine::Collider& block) {
 void PlayerController::TryPipe() {
   _hit = Physics::CircleCast(Position(), kPipeProbeRadius, {}, kPipeProbeDistance, PipeMask);
   if (!_hit) return;
-  if (GameMap::Instance && GameMap::Instance->Mode == 3) {
+  if (GameMap::Instance && GameMap::Instance->Mode == GameMode::Modern) {
     TryModernPipe(*_hit.collider);
   } else {
     TryClassicPipe(*_hit.collider);

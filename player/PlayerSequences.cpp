@@ -49,7 +49,7 @@ constexpr float kGameOverDelay = 2.0f;
 constexpr int kContinueCoins = 100;
 
 bool IsModern() {
-  return GameMap::Instance && GameMap::Instance->Mode == 3;
+  return GameMap::Instance && GameMap::Instance->Mode == GameMode::Modern;
 }
 }  // namespace
 
@@ -178,13 +178,14 @@ void PlayerController::PlayerHitKey() {
 engine::Sequence PlayerController::LoadNewLevel() {
   co_await engine::WaitSeconds{kDeathPause};
   if (TienProtect::Instance) TienProtect::Instance->gameObject().SetActive(false);
-  int mode = GameMap::Instance ? GameMap::Instance->Mode : 0;
+  if (!GameMap::Instance) co_return;
+  GameMode mode = GameMap::Instance->Mode;
   bool videoReady = RewardedVideoOffer::IsReady();
-  if (mode == 2 || mode == 3) {
-    const char* coinKey = mode == 2 ? PrefKeys::kTrollCoin : PrefKeys::kModernCoin;
+  if (mode == GameMode::Troll || mode == GameMode::Modern) {
+    const char* coinKey = mode == GameMode::Troll ? PrefKeys::kTrollCoin : PrefKeys::kModernCoin;
     bool canPay = engine::Prefs::GetInt(coinKey, 0) >= kContinueCoins;
     co_await ContinueOrGameOver(videoReady || canPay);
-  } else if (mode == 1) {
+  } else if (mode == GameMode::Classic) {
     ManagerController* hub = ManagerController::Instance;
     bool offer = hub && hub->Live <= 0 && videoReady && hub->CanShowAds;
     if (offer) {

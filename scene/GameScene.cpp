@@ -227,7 +227,7 @@ bool GameScene::StartLevel(std::string_view spec) {
                            ": only classic and modern files can be played.");
       return false;
     }
-    map_->Mode = 1;
+    map_->Mode = GameMode::Classic;
     map_->LoadFile(std::filesystem::path(which));
     return true;
   }
@@ -240,7 +240,7 @@ bool GameScene::StartLevel(std::string_view spec) {
       engine::Log::Warning("--level " + std::string(spec) + ": worlds are 1-8, levels 1-4.");
       return false;
     }
-    map_->Mode = 1;
+    map_->Mode = GameMode::Classic;
     map_->Map = *world;
     map_->Level = *level;
   } else if (mode == "troll" || mode == "modern") {
@@ -250,7 +250,7 @@ bool GameScene::StartLevel(std::string_view spec) {
       engine::Log::Warning("--level " + std::string(spec) + ": no such level.");
       return false;
     }
-    map_->Mode = mode == "troll" ? 2 : 3;
+    map_->Mode = mode == "troll" ? GameMode::Troll : GameMode::Modern;
     map_->Level = *level;
   } else {
     engine::Log::Warning("--level " + std::string(spec) + ": unknown mode.");

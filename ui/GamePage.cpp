@@ -6,18 +6,18 @@
 #include "player/PlayerController.h"
 
 void GamePage::Awake() {
-  Instance = this;
+  ClaimInstance();
 }
 
 void GamePage::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void GamePage::SetTextMap(int map, int level) {
-  int mode = GameMap::Instance ? GameMap::Instance->Mode : 1;
-  if (mode == 2) {
+  GameMode mode = GameMap::Instance ? GameMap::Instance->Mode : GameMode::Classic;
+  if (mode == GameMode::Troll) {
     levelLabel = "Troll " + std::to_string(level);
-  } else if (mode == 3) {
+  } else if (mode == GameMode::Modern) {
     levelLabel = "Modern " + std::to_string(level);
   } else {
     levelLabel = std::to_string(map) + "-" + std::to_string(level);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 
 namespace engine {
 class GameObject;
@@ -13,10 +14,8 @@ class ContinuePage;
 /// The in-game page: the top bar's figures, the level label, the information panel and the
 /// popups. This first version keeps what it is told to show (read by the HUD drawing and by
 /// tests); its popups and buttons come with the pages' own work.
-class GamePage : public engine::Component {
+class GamePage : public engine::Component, public engine::SceneInstance<GamePage> {
  public:
-  static inline GamePage* Instance = nullptr;
-
   /// Pulsed by the hub when Modern points turn into coins.
   engine::Transform* ScoreTextTransform = nullptr;
   engine::Transform* CoinTextTransform = nullptr;

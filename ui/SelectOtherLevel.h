@@ -1,14 +1,12 @@
 #pragma once
 
+#include "engine/core/SceneInstance.h"
 #include "ui/SelectLevelList.h"
 
 /// The Modern level list.
-class SelectOtherLevel : public SelectLevelList {
+class SelectOtherLevel : public SelectLevelList, public engine::SceneInstance<SelectOtherLevel> {
  public:
-  static inline SelectOtherLevel* Instance = nullptr;
   SelectOtherLevel() : SelectLevelList("maxOtherPlayed") {}
-  void Awake() override { Instance = this; }
-  void OnDestroy() override {
-    if (Instance == this) Instance = nullptr;
-  }
+  void Awake() override { ClaimInstance(); }
+  void OnDestroy() override { ReleaseInstance(); }
 };

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "engine/core/SceneInstance.h"
 #include "ui/SelectLevelList.h"
 
 /// The Troll level list.
-class SelectTrollLevel : public SelectLevelList {
+class SelectTrollLevel : public SelectLevelList, public engine::SceneInstance<SelectTrollLevel> {
  public:
-  static inline SelectTrollLevel* Instance = nullptr;
   SelectTrollLevel() : SelectLevelList("maxTrollPlayed") {}
-  void Awake() override { Instance = this; }
-  void OnDestroy() override {
-    if (Instance == this) Instance = nullptr;
-  }
+  void Awake() override { ClaimInstance(); }
+  void OnDestroy() override { ReleaseInstance(); }
 };

@@ -18,11 +18,11 @@ SoundController::SoundController() {
 }
 
 void SoundController::Awake() {
-  Instance = this;
+  ClaimInstance();
 }
 
 void SoundController::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void SoundController::PlayerSound(const std::shared_ptr<engine::AudioClip>& clip) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Sequence.h"
 
 namespace engine {
@@ -17,10 +18,8 @@ struct Sprite;
 /// The one sound player of the game: background music, sound effects on the first free source
 /// (adding sources as effects overlap), and the sound on/off button. A quick run of presses on
 /// that button also unlocks, or locks again, every Troll and Modern level.
-class SoundController : public engine::Component {
+class SoundController : public engine::Component, public engine::SceneInstance<SoundController> {
  public:
-  static inline SoundController* Instance = nullptr;
-
   /// Presses within one gesture window that flip unlock-all: five in a second is far more than
   /// anyone toggling the sound does, yet easy to do on purpose.
   static constexpr int kGestureCount = 5;

@@ -65,7 +65,7 @@ TEST_F(Hub, CameraTargetKeepsBoundsNeverScrollsBackAndHoldsTheBottom) {
 
 TEST_F(Hub, CoinAndScoreRulesOfEachMode) {
   struct Case {
-    int mode;
+    GameMode mode;
     int coin, score, live;
     int addCoin, addScore;
     int coinAfter, scoreAfter, liveAfter;
@@ -73,12 +73,12 @@ TEST_F(Hub, CoinAndScoreRulesOfEachMode) {
     int stored;
   };
   const Case cases[] = {
-      {1, 99, 0, 3, 1, 0, 0, 0, 4, "CCoin", 0},
-      {1, 150, 0, 3, 60, 0, 110, 0, 4, "CCoin", 110},
-      {1, 0, 14990, 3, 0, 20, 0, 10, 4, "CScore", 10},
-      {2, 5, 0, 2, 300, 0, 305, 0, 2, "TrollCoin", 305},
-      {2, 0, 100, 2, 0, 50000, 0, 50100, 2, nullptr, 0},
-      {3, 0, 480, 1, 0, 1000, 2, 480, 1, "ModernCoin", 2},
+      {GameMode::Classic, 99, 0, 3, 1, 0, 0, 0, 4, "CCoin", 0},
+      {GameMode::Classic, 150, 0, 3, 60, 0, 110, 0, 4, "CCoin", 110},
+      {GameMode::Classic, 0, 14990, 3, 0, 20, 0, 10, 4, "CScore", 10},
+      {GameMode::Troll, 5, 0, 2, 300, 0, 305, 0, 2, "TrollCoin", 305},
+      {GameMode::Troll, 0, 100, 2, 0, 50000, 0, 50100, 2, nullptr, 0},
+      {GameMode::Modern, 0, 480, 1, 0, 1000, 2, 480, 1, "ModernCoin", 2},
   };
   for (const Case& c : cases) {
     harness.map().Mode = c.mode;
@@ -92,7 +92,7 @@ TEST_F(Hub, CoinAndScoreRulesOfEachMode) {
     EXPECT_EQ(h.Score, c.scoreAfter) << "mode " << c.mode << " score " << c.score;
     EXPECT_EQ(h.Live, c.liveAfter) << "mode " << c.mode;
     // The top bar shows what changed.
-    if (c.addCoin || c.mode == 3) {
+    if (c.addCoin || c.mode == GameMode::Modern) {
       EXPECT_EQ(GamePage::Instance->shownCoin, h.Coin);
     }
     if (c.addScore) {
@@ -103,7 +103,7 @@ TEST_F(Hub, CoinAndScoreRulesOfEachMode) {
     }
   }
   // Below 15000 nothing is stored.
-  harness.map().Mode = 1;
+  harness.map().Mode = GameMode::Classic;
   engine::Prefs::SetInt("CScore", 77);
   hub().Score = 14000;
   hub().AddScore(200);

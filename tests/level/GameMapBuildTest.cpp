@@ -241,7 +241,7 @@ TEST_F(GameMapBuild, RebuildRecyclesEverythingUnderTheMapRoot) {
 }
 
 TEST_F(GameMapBuild, MissingLevelLogsErrAndStillPlacesTheHero) {
-  harness.map().Mode = 1;
+  harness.map().Mode = GameMode::Classic;
   harness.map().Load("Maps/level9_9");
   EXPECT_TRUE(engine::Log::Contains("Err"));
   EXPECT_TRUE(PlayerController::Instance->gameObject().activeSelf());
@@ -252,14 +252,16 @@ TEST(GameMapRules, NextLevelWalksEachModesSequence) {
   GameHarness harness;
   GameMap& map = harness.map();
   struct Case {
-    int mode, map, level;
+    GameMode mode;
+    int map, level;
     int nextMap, nextLevel;
     bool done;
   };
   const Case cases[] = {
-      {1, 1, 3, 1, 4, false},  {1, 1, 4, 2, 1, false}, {1, 8, 4, 1, 1, true},
-      {2, 0, 4, 0, 5, false},  {2, 0, 5, 0, 6, true},  {3, 0, 79, 0, 80, false},
-      {3, 0, 80, 0, 81, true},
+      {GameMode::Classic, 1, 3, 1, 4, false}, {GameMode::Classic, 1, 4, 2, 1, false},
+      {GameMode::Classic, 8, 4, 1, 1, true},  {GameMode::Troll, 0, 4, 0, 5, false},
+      {GameMode::Troll, 0, 5, 0, 6, true},    {GameMode::Modern, 0, 79, 0, 80, false},
+      {GameMode::Modern, 0, 80, 0, 81, true},
   };
   for (const Case& c : cases) {
     map.Mode = c.mode;
@@ -310,7 +312,7 @@ TEST(GameMapRules, ALevelStartedAwayFromTheSavedProgressKeepsItsWorldAndLevel) {
 TEST(GameMapRules, TrollLevelsUseTheirSheetOrDrawOne) {
   GameHarness harness;
   GameMap& map = harness.map();
-  map.Mode = 2;
+  map.Mode = GameMode::Troll;
   map.Level = 2;
   map.Play();
   EXPECT_EQ(map.tiledMap, 2);

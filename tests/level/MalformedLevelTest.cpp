@@ -66,7 +66,7 @@ TEST(MalformedLevels, FlipFlagsAreDroppedFromTileIds) {
 
 TEST(MalformedLevels, PipeTargetsCannotLeaveTheResourceFolder) {
   GameHarness harness;
-  harness.map().Mode = 1;
+  harness.map().Mode = GameMode::Classic;
   harness.map().LoadMap2("../../../../etc/passwd");
   EXPECT_TRUE(engine::Log::Contains("Err"));
   EXPECT_EQ(harness.map().GameMapTransform->childCount(), 0);

@@ -150,7 +150,7 @@ TEST(Pipes, AModernPipeSendsTheHeroToTheSpawnOrFallPointByItsRole) {
     game.StartFixture("flat");
     game.Run(20);
     GameMap& map = game.map();
-    map.Mode = 3;
+    map.Mode = GameMode::Modern;
     engine::GameObject& spawn = game.scene().CreateObject("Spawn");
     spawn.transform().SetPosition({20, -2, 0});
     engine::GameObject& fall = game.scene().CreateObject("Fall");
