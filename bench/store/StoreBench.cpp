@@ -84,13 +84,19 @@ std::string LevelLikeDocument(std::size_t targetBytes) {
   while (text.size() < targetBytes) {
     text +=
         "{\"name\": \"Tiles" + std::to_string(layer) + "\", \"type\": \"tilelayer\", \"data\": [";
-    for (int i = 0; i < 6000; ++i) text += (i ? "," : "") + std::to_string((i * 37 + layer) % 97);
+    for (int i = 0; i < 6000; ++i) {
+      if (i) text += ',';
+      text += std::to_string((i * 37 + layer) % 97);
+    }
     text += "]},{\"name\": \"Objects" + std::to_string(layer) +
             "\", \"type\": \"objectgroup\", \"objects\": [";
     for (int i = 0; i < 150; ++i) {
-      text += std::string(i ? "," : "") + "{\"id\": " + std::to_string(i) +
-              ", \"name\": \"Coin\", \"x\": " + std::to_string(i * 32) +
-              ".5, \"y\": 128.25, \"properties\": [{\"name\": \"speed\", \"value\": \"1.50\"}]}";
+      if (i) text += ",";
+      text += "{\"id\": ";
+      text += std::to_string(i);
+      text += ", \"name\": \"Coin\", \"x\": ";
+      text += std::to_string(i * 32);
+      text += ".5, \"y\": 128.25, \"properties\": [{\"name\": \"speed\", \"value\": \"1.50\"}]}";
     }
     text += "]},";
     ++layer;

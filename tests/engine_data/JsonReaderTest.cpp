@@ -142,19 +142,28 @@ TEST(JsonReaderTest, IterationKeepsDocumentOrderAndKeys) {
   EXPECT_EQ(values, (std::vector<int>{10, 20, 30}));
 }
 
+// The i-th generated key, "k<i>".
+std::string GeneratedKey(int i) {
+  return std::string("k").append(std::to_string(i));
+}
+
 TEST(JsonReaderTest, RepeatedKeyGivesTheLastInSmallAndLargeObjects) {
   for (int members : {3, 100}) {
     std::string text = "{\"dup\": 1";
-    for (int i = 0; i < members; ++i)
-      text += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    for (int i = 0; i < members; ++i) {
+      text += ",\"";
+      text += GeneratedKey(i);
+      text += "\":";
+      text += std::to_string(i);
+    }
     text += ",\"dup\": 2}";
     const JsonNode root = ParseOrFail(text);
     EXPECT_EQ(root["dup"].AsInt(), 2) << members;
     EXPECT_EQ(root.Count(), static_cast<std::size_t>(members + 2));
     for (int i = 0; i < members; ++i) {
-      ASSERT_EQ(root["k" + std::to_string(i)].AsInt(), i) << members;
+      ASSERT_EQ(root[GeneratedKey(i)].AsInt(), i) << members;
     }
-    ExpectEmpty(root["k" + std::to_string(members)], "absent key among many");
+    ExpectEmpty(root[GeneratedKey(members)], "absent key among many");
     ExpectEmpty(root[""], "empty key");
   }
 }
@@ -259,7 +268,7 @@ TEST(JsonReaderTest, RandomlyDamagedTextsParseOrReportAnErrorInsideTheText) {
           text.insert(at, 1, kInserted[random() % sizeof kInserted]);
           break;
       }
-      if (text.empty()) text = "x";
+      if (text.empty()) text.push_back('x');
     }
     const JsonParseResult result = JsonReader::Parse(text);
     if (!result.Ok()) {

@@ -110,7 +110,10 @@ inline std::string TileLayer(const std::string& name, int width, int height,
   std::vector<int> data(static_cast<size_t>(width * height), 0);
   for (auto [index, id] : cells) data[static_cast<size_t>(index)] = id;
   std::string json = "{\"name\":\"" + name + "\",\"type\":\"tilelayer\",\"data\":[";
-  for (size_t i = 0; i < data.size(); ++i) json += (i ? "," : "") + std::to_string(data[i]);
+  for (size_t i = 0; i < data.size(); ++i) {
+    if (i) json += ',';
+    json += std::to_string(data[i]);
+  }
   return json + "]}";
 }
 

@@ -38,15 +38,21 @@ std::string Scalar(const json& value) {
 
 void Write(const json& value, int depth, size_t rowLength, std::string& out);
 
+/// Starts a line indented by `depth` spaces.
+void NewLine(int depth, std::string& out) {
+  out += '\n';
+  out.append(static_cast<size_t>(depth), ' ');
+}
+
 void WriteRows(const json& data, int depth, size_t rowLength, std::string& out) {
-  const std::string indent(depth + 1, ' ');
   out += "[";
   for (size_t i = 0; i < data.size(); ++i) {
-    if (i % rowLength == 0) out += "\n" + indent;
+    if (i % rowLength == 0) NewLine(depth + 1, out);
     out += Scalar(data[i]);
     if (i + 1 < data.size()) out += (i + 1) % rowLength == 0 ? "," : ", ";
   }
-  out += "\n" + std::string(depth, ' ') + "]";
+  NewLine(depth, out);
+  out += "]";
 }
 
 void WriteInline(const json& value, std::string& out) {
@@ -67,33 +73,35 @@ void WriteInline(const json& value, std::string& out) {
 }
 
 void WriteObject(const json& value, int depth, std::string& out) {
-  const std::string indent(depth + 1, ' ');
   const size_t width = value.contains("width") && value["width"].is_number_integer()
                            ? value["width"].get<size_t>()
                            : 0;
   out += "{";
   bool first = true;
   for (auto it = value.begin(); it != value.end(); ++it) {
-    out += first ? "\n" : ",\n";
+    if (!first) out += ",";
     first = false;
-    out += indent + json(it.key()).dump() + ":";
+    NewLine(depth + 1, out);
+    out += json(it.key()).dump();
+    out += ":";
     const bool rows = it.key() == "data" && width > 0 && IsScalarArray(*it) && !it->empty();
     Write(*it, depth + 1, rows ? width : 0, out);
   }
-  out += "\n" + std::string(depth, ' ') + "}";
+  NewLine(depth, out);
+  out += "}";
 }
 
 void WriteArray(const json& value, int depth, std::string& out) {
-  const std::string indent(depth + 1, ' ');
   out += "[";
   bool first = true;
   for (const json& element : value) {
-    out += first ? "\n" : ",\n";
+    if (!first) out += ",";
     first = false;
-    out += indent;
+    NewLine(depth + 1, out);
     Write(element, depth + 1, 0, out);
   }
-  out += "\n" + std::string(depth, ' ') + "]";
+  NewLine(depth, out);
+  out += "]";
 }
 
 void Write(const json& value, int depth, size_t rowLength, std::string& out) {

@@ -17,7 +17,7 @@ constexpr std::uint32_t kFormatChunkSize = 16;
 constexpr std::uint32_t kHeaderSize = 44;
 
 void PutTag(std::vector<std::uint8_t>& out, std::string_view tag) {
-  out.insert(out.end(), tag.begin(), tag.end());
+  for (const char letter : tag) out.push_back(static_cast<std::uint8_t>(letter));
 }
 
 void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
