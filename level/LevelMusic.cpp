@@ -1,8 +1,6 @@
 #include "level/LevelMusic.h"
 
 namespace {
-constexpr int kClassicMode = 1;
-constexpr int kModernMode = 3;
 constexpr int kTreeTopsLevel = 3;
 constexpr int kCastleLevel = 4;
 constexpr int kUndergroundSheet = 2;
@@ -10,11 +8,11 @@ constexpr int kCastleSheet = 3;
 constexpr int kSkySheet = 4;
 }  // namespace
 
-LevelMusic LevelMusicFor(int mode, int level, int tileSheet, bool pipeRoom) {
-  if (mode == kModernMode) return LevelMusic::Modern;
+LevelMusic LevelMusicFor(GameMode mode, int level, int tileSheet, bool pipeRoom) {
+  if (mode == GameMode::Modern) return LevelMusic::Modern;
   if (pipeRoom) return LevelMusic::Underground;
-  if (mode == kClassicMode && level == kTreeTopsLevel) return LevelMusic::TreesAndSky;
-  if (mode == kClassicMode && level == kCastleLevel) return LevelMusic::Castle;
+  if (mode == GameMode::Classic && level == kTreeTopsLevel) return LevelMusic::TreesAndSky;
+  if (mode == GameMode::Classic && level == kCastleLevel) return LevelMusic::Castle;
   switch (tileSheet) {
     case kUndergroundSheet:
       return LevelMusic::Underground;

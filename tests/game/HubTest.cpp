@@ -117,7 +117,7 @@ TEST_F(Hub, AClassicLifeBoughtWithCoinsOrPointsSurvivesARunCutShortRightAfter) {
   };
   const Case cases[] = {{1, 0, 0, 20}, {0, 15000, 99, 20}};
   for (const Case& c : cases) {
-    harness.map().Mode = 1;
+    harness.map().Mode = GameMode::Classic;
     // The record as the last level end saved it, and the same figures in play.
     engine::Prefs::SetInt(PrefKeys::kClassicCoin, 99);
     engine::Prefs::SetInt(PrefKeys::kClassicScore, 20);

@@ -61,17 +61,24 @@ TEST(LevelMusic, APipeRoomIsUndergroundAndTheWayBackOutPlaysTheLevelsTuneAgain) 
 
 TEST(LevelMusic, TheRuleForEachModeLevelAndSheet) {
   struct Case {
-    int mode, level, sheet;
+    GameMode mode;
+    int level, sheet;
     bool pipeRoom;
     LevelMusic music;
   };
   const Case cases[] = {
-      {1, 1, 1, false, LevelMusic::Overground},  {1, 2, 2, false, LevelMusic::Underground},
-      {1, 1, 1, true, LevelMusic::Underground},  {1, 3, 3, false, LevelMusic::TreesAndSky},
-      {1, 4, 3, false, LevelMusic::Castle},      {1, 4, 1, false, LevelMusic::Castle},
-      {1, 2, 1, false, LevelMusic::Overground},  {2, 3, 3, false, LevelMusic::Castle},
-      {2, 4, 4, false, LevelMusic::TreesAndSky}, {2, 2, 2, false, LevelMusic::Underground},
-      {3, 7, 0, false, LevelMusic::Modern},      {3, 7, 0, true, LevelMusic::Modern},
+      {GameMode::Classic, 1, 1, false, LevelMusic::Overground},
+      {GameMode::Classic, 2, 2, false, LevelMusic::Underground},
+      {GameMode::Classic, 1, 1, true, LevelMusic::Underground},
+      {GameMode::Classic, 3, 3, false, LevelMusic::TreesAndSky},
+      {GameMode::Classic, 4, 3, false, LevelMusic::Castle},
+      {GameMode::Classic, 4, 1, false, LevelMusic::Castle},
+      {GameMode::Classic, 2, 1, false, LevelMusic::Overground},
+      {GameMode::Troll, 3, 3, false, LevelMusic::Castle},
+      {GameMode::Troll, 4, 4, false, LevelMusic::TreesAndSky},
+      {GameMode::Troll, 2, 2, false, LevelMusic::Underground},
+      {GameMode::Modern, 7, 0, false, LevelMusic::Modern},
+      {GameMode::Modern, 7, 0, true, LevelMusic::Modern},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LevelMusicFor(c.mode, c.level, c.sheet, c.pipeRoom), c.music)

@@ -85,7 +85,7 @@ TEST_P(LevelRun, FinishesWithoutADeathOrAWarning) {
   engine::Log::Clear();
   const std::filesystem::path recording = kReplays / (level.file.stem().string() + ".input");
   const bool replayed = std::filesystem::exists(recording);
-  if (!replayed && level.mode == 3 && !kBotPlaysModern) {
+  if (!replayed && level.mode == GameMode::Modern && !kBotPlaysModern) {
     GTEST_SKIP() << level.spec << ": the bot does not play Modern levels and no recording is kept";
   }
   Outcome outcome = replayed ? Replay(level, recording) : Autoplay(level);

@@ -32,14 +32,14 @@ bool ParseMaps(std::string_view name, ShippedLevel& level) {
   std::optional<int> number = WholeNumber(name.substr(underscore + 1));
   if (!world || !number || *number < 1) return false;
   if (*world == kTrollWorld) {
-    level.mode = 2;
+    level.mode = GameMode::Troll;
     level.level = *number;
     level.spec = "troll:" + std::to_string(*number);
     level.testName = "Troll" + std::to_string(*number);
     return true;
   }
   if (*world < 1 || *world > kClassicWorlds || *number > kClassicLevelsPerWorld) return false;
-  level.mode = 1;
+  level.mode = GameMode::Classic;
   level.world = *world;
   level.level = *number;
   level.spec = "classic:" + std::to_string(*world) + "-" + std::to_string(*number);
@@ -60,7 +60,7 @@ bool ParseShippedLevel(const std::filesystem::path& file, ShippedLevel& level) {
   if (folder != "OtherMaps") return false;
   std::optional<int> number = WholeNumber(name);
   if (!number || *number < 1) return false;
-  level.mode = 3;
+  level.mode = GameMode::Modern;
   level.level = *number;
   level.spec = "modern:" + std::to_string(*number);
   level.testName = "Modern" + std::to_string(*number);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/GameMode.h"
+
 namespace levelreport {
 
 /// A level a player starts from a level list (not a room reached only through a pipe).
@@ -15,8 +17,7 @@ struct ShippedLevel {
   std::string spec;
   /// A name fit for a test case: "Classic2_1", "Troll3", "Modern12".
   std::string testName;
-  /// 1 Classic, 2 Troll, 3 Modern.
-  int mode = 0;
+  GameMode mode = GameMode::Classic;
   /// Classic world (0 for the other modes) and level (Troll and Modern number).
   int world = 0;
   int level = 0;
