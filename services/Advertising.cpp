@@ -48,7 +48,7 @@ HouseAds* Advertising::houseAds() const {
 
 void Advertising::Awake() {
   Analytics::Initialize();
-  Instance = this;
+  ClaimInstance();
 }
 
 void Advertising::Start() {
@@ -72,7 +72,7 @@ void Advertising::Update() {
 
 void Advertising::OnDestroy() {
   provider_->SetListener(nullptr);
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void Advertising::ShowInterstitial() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 #include "services/AdProvider.h"
 #include "services/Multicast.h"
 
@@ -14,9 +15,10 @@ class HouseAds;
 /// first frame), keeps one interstitial, one rewarded video and one banner loaded, shows them
 /// on request and reports every ad outcome to analytics. Handles the provider's events on the
 /// main thread.
-class Advertising : public engine::Component, public AdListener {
+class Advertising : public engine::Component,
+                    public AdListener,
+                    public engine::SceneInstance<Advertising> {
  public:
-  static inline Advertising* Instance = nullptr;
   /// The instance identifier the rewarded video is loaded for.
   static inline const char* REWARDED_INSTANCE_ID = "0";
 

@@ -12,7 +12,7 @@
 
 void RewardedVideoOffer::OnDestroy() {
   Unsubscribe();
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 bool RewardedVideoOffer::ShowVideo() {
@@ -53,7 +53,7 @@ void RewardedVideoOffer::OnComplete(bool rewarded) {
   AnalyticsEvents::VideoNotCompleted();
   ContinuePage::Watched = false;
   if (popup) popup->gameObject().SetActive(false);
-  if (GameMap::Instance && GameMap::Instance->Mode == 1) {
+  if (GameMap::Instance && GameMap::Instance->Mode == GameMode::Classic) {
     if (GamePage::Instance) GamePage::Instance->ShowGameover();
   } else if (hero) {
     hero->SetGameover();

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 #include "services/Advertising.h"
 #include "services/Multicast.h"
 
 /// The rewarded-video offer of the continue popup: shows a video and, when it closes, resumes
 /// the level at its checkpoint (reward earned) or ends the game (closed early). It listens to
 /// the ad layer only while its video is on screen.
-class RewardedVideoOffer : public engine::Component {
+class RewardedVideoOffer : public engine::Component,
+                           public engine::SceneInstance<RewardedVideoOffer> {
  public:
-  static inline RewardedVideoOffer* Instance = nullptr;
-
   RewardedVideoOffer() { SetCallbacks(0); }
-  void Awake() override { Instance = this; }
+  void Awake() override { ClaimInstance(); }
   void OnDestroy() override;
 
   /// A rewarded video is ready.
