@@ -30,11 +30,11 @@ TienProtect::TienProtect() {
 }
 
 void TienProtect::Awake() {
-  Instance = this;
+  ClaimInstance();
 }
 
 void TienProtect::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void TienProtect::OnEnable() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Vector.h"
 
 class PlayerController;
@@ -12,9 +13,8 @@ class PlayerController;
 /// (1 unit up, half a unit behind) for 10 seconds, flies off to the upper right for 2 more,
 /// and then hides and ends the star power through OnTienExit. While it follows, the hero
 /// shimmers; when it leaves, he is drawn plain again and a chime sounds.
-class TienProtect : public engine::Component {
+class TienProtect : public engine::Component, public engine::SceneInstance<TienProtect> {
  public:
-  static inline TienProtect* Instance = nullptr;
   /// Seconds of following, and the second the star power ends.
   static constexpr float kFollowSeconds = 10.0f;
   static constexpr float kExitSeconds = 12.0f;

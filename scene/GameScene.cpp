@@ -218,7 +218,7 @@ bool GameScene::StartLevel(std::string_view spec) {
   std::string_view which = colon == std::string_view::npos ? "" : spec.substr(colon + 1);
   if (which.size() > 5 && which.substr(which.size() - 5) == ".json") {
     if (mode == "modern") {
-      map_->Mode = 3;
+      map_->Mode = GameMode::Modern;
       map_->LoadOtherMapFile(std::filesystem::path(which));
       return true;
     }
