@@ -81,6 +81,7 @@ const std::map<std::string, bool Options::*, std::less<>>& FlagOptions() {
       {"--fullscreen", &Options::fullscreen},
       {"--analytics", &Options::analytics},
       {"--analytics-json", &Options::analyticsJson},
+      {"--stats", &Options::stats},
   };
   return table;
 }
@@ -144,6 +145,8 @@ std::string UsageText() {
          "  --ads all|none|no-video  which house ads can fill (default: all)\n"
          "  --analytics           print the analytics events recorded in the data folder\n"
          "  --analytics-json      the same, one JSON object a line\n"
+         "  --stats               at exit, print start to first frame, CPU ms per frame,\n"
+         "                        frames per second and peak memory\n"
          "  --help                this text\n";
 }
 

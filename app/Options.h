@@ -36,6 +36,8 @@ struct Options {
   /// Print what the services recorded in the data folder, then exit.
   bool analytics = false;
   bool analyticsJson = false;
+  /// At exit, print start time, CPU per frame, frame rate and peak memory.
+  bool stats = false;
 };
 
 /// The outcome of parsing: options, or one line naming what was wrong.

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <random>
+#include <thread>
 
 #include "app/StopRequest.h"
 #include "app/demos/Demos.h"
@@ -49,14 +52,14 @@ double Seconds(uint64_t from, uint64_t to) {
   return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// Sleeps most of the time until `deadline`, then waits out the last millisecond precisely.
+// Sleeps until `deadline` without spinning: an absolute sleep wakes within a fraction of a
+// millisecond on Linux, and a frame that is already late does not wait at all. With vsync that
+// blocks in the present, the deadline has mostly passed by the time we get here.
 void WaitUntil(uint64_t deadline) {
   uint64_t now = SDL_GetPerformanceCounter();
   if (now >= deadline) return;
-  double remaining = Seconds(now, deadline);
-  if (remaining > 0.002) SDL_Delay(static_cast<Uint32>((remaining - 0.001) * 1000));
-  while (SDL_GetPerformanceCounter() < deadline) {
-  }
+  std::this_thread::sleep_until(std::chrono::steady_clock::now() +
+                                std::chrono::duration<double>(Seconds(now, deadline)));
 }
 }  // namespace
 
@@ -181,6 +184,7 @@ void Program::RunFrame(float seconds, uint64_t frame) {
   bool capture = screenshot_ && !screenshotSaved_ && frame == screenshotFrame_;
   if (capture) render_->CaptureNextFrame(*screenshot_);
   scene_->Frame(seconds);
+  stats_.FrameDone(frame);
   if (!capture) return;
   screenshotSaved_ = true;
   screenshotFailed_ = !screenshot_->SavePng(options_.screenshotFile);
@@ -272,8 +276,11 @@ int Program::Run() {
     RunHeadless();
   }
   const bool recorded = input_->FinishRecording();
-  if (StopRequest::Requested()) return StopRequest::ExitCode();
-  return FinishScreenshot() && recorded ? 0 : 1;
+  const bool stopped = StopRequest::Requested();
+  const bool saved = stopped || FinishScreenshot();
+  if (options_.stats) std::fputs(stats_.Report().c_str(), stdout);
+  if (stopped) return StopRequest::ExitCode();
+  return saved && recorded ? 0 : 1;
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/RunStats.h"
 
 namespace engine {
 class Scene;
@@ -65,6 +66,8 @@ class Program {
   bool FinishScreenshot();
 
   Options options_;
+  /// Measured for --stats.
+  RunStats stats_;
   std::unique_ptr<engine::PreferenceStore> store_;
   /// Devices, bot or replay, and the recording (--record / --replay).
   std::unique_ptr<engine::InputSession> input_;

@@ -4,8 +4,10 @@
 
 #include "app/Options.h"
 #include "app/Program.h"
+#include "app/RunStats.h"
 
 int main(int argc, char** argv) {
+  app::RunStats::MarkProgramStart();
   std::vector<std::string> args(argv + 1, argv + argc);
   app::ParsedOptions parsed = app::ParseOptions(args);
   if (!parsed.ok()) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+/// What `--stats` reports at exit: the time from the program's start to its first frame drawn,
+/// the CPU time per frame over the steady part of the run (every thread of the process: the
+/// software renderer draws on threads of its own), the frame rate over that part and the peak
+/// resident memory.
+class RunStats {
+ public:
+  /// A moment of the run: wall-clock seconds since start and CPU seconds of the process.
+  struct Sample {
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+  };
+
+  /// The first frames load fonts and upload textures; the steady part begins after them.
+  static constexpr uint64_t kSteadyFromFrame = 60;
+
+  /// Starts the clock; call as early in main as possible.
+  static void MarkProgramStart();
+
+  /// Call after every frame is shown (1-based frame number).
+  void FrameDone(uint64_t frame);
+  /// The report, from what FrameDone saw and the process's peak memory now.
+  std::string Report() const;
+
+  /// The report for these measurements; `steadyFrames` frames ran between `steadyStart` and
+  /// `end`.
+  static std::string Format(double firstFrameSeconds, Sample steadyStart, Sample end,
+                            uint64_t steadyFrames, double peakMegabytes);
+  /// Now, measured.
+  static Sample Now();
+  /// The process's largest resident set so far, in megabytes.
+  static double PeakMegabytes();
+
+ private:
+  double firstFrameSeconds_ = -1;
+  Sample steadyStart_;
+  Sample last_;
+  uint64_t steadyFrames_ = 0;
+};
+
+}  // namespace app
