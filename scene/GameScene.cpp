@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/SpriteSheets.h"
@@ -68,6 +69,8 @@ GameScene::GameScene(engine::Scene& scene, engine::RenderSystem* render) : scene
   // After the program's input system: buttons see this frame's pointers.
   ui_ = std::make_unique<engine::UiSystem>(scene_, render);
   scene_.AddSystem(*ui_);
+  // The world at the art's own pixels, scaled to the screen once; the interface stays sharp.
+  if (render) render->SetArtPixelsPerUnit(tuning::kArtPixelsPerUnit);
 
   RegisterLevelTemplates();
   RegisterItemTemplates();

@@ -8,6 +8,9 @@ namespace SceneTuning {
 /// The game camera shows 7.84 units (14 classic tiles) top to bottom: a level's 15-row grid
 /// fits with a row to spare, and sprites stay large on a phone held sideways.
 inline constexpr float kCameraHalfHeight = 3.92f;
+/// Art pixels per world unit: every sheet is drawn with one art pixel 0.04 units wide, so the
+/// world is drawn at this resolution and scaled to the screen once.
+inline constexpr float kArtPixelsPerUnit = 25.0f;
 /// The camera sits in front of everything it draws.
 inline constexpr float kCameraZ = -10.0f;
 /// Sky of the overworld, shown where no background layer draws.

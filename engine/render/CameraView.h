@@ -13,6 +13,9 @@ struct CameraView {
   float halfHeight = 5;
   /// The view in pixels.
   Vec2 viewSize{1280, 720};
+  /// Where the view's top-left corner lies on the surface drawn to (pixels); zero unless the
+  /// view is a part of it.
+  Vec2 origin{0, 0};
 
   /// Screen pixels per world unit.
   float pixelsPerUnit() const { return viewSize.y / (2 * halfHeight); }
@@ -22,13 +25,13 @@ struct CameraView {
 
   Vec2 WorldToScreen(Vec2 world) const {
     float ppu = pixelsPerUnit();
-    return {(world.x - center.x) * ppu + viewSize.x * 0.5f,
-            viewSize.y * 0.5f - (world.y - center.y) * ppu};
+    return {origin.x + (world.x - center.x) * ppu + viewSize.x * 0.5f,
+            origin.y + viewSize.y * 0.5f - (world.y - center.y) * ppu};
   }
   Vec2 ScreenToWorld(Vec2 screen) const {
     float ppu = pixelsPerUnit();
-    return {center.x + (screen.x - viewSize.x * 0.5f) / ppu,
-            center.y + (viewSize.y * 0.5f - screen.y) / ppu};
+    return {center.x + (screen.x - origin.x - viewSize.x * 0.5f) / ppu,
+            center.y + (viewSize.y * 0.5f - (screen.y - origin.y)) / ppu};
   }
 };
 

@@ -20,6 +20,15 @@ class RenderBackend : public ScreenDraw {
   /// A textured quad in view pixels, four corners going round (top-left, top-right,
   /// bottom-right, bottom-left of the picture); `texture` nullptr fills with the vertex colours.
   virtual void DrawQuad(const Texture* texture, const SDL_Vertex* corners) = 0;
+  /// Sends the world's quads until EndWorldTarget into an off-screen target of `width`x`height`
+  /// pixels, first filled with `background`; false when this back end has no such target (the
+  /// world is then drawn straight into the view).
+  virtual bool BeginWorldTarget(int /*width*/, int /*height*/, Color /*background*/) {
+    return false;
+  }
+  /// Scales the world target, nearest texel, onto `dest` (view pixels), showing only what
+  /// falls inside `area`; drawing goes to the view again.
+  virtual void EndWorldTarget(const ScreenRect& /*dest*/, const ScreenRect& /*area*/) {}
   /// Finishes the frame (shows it in a window).
   virtual void EndFrame() = 0;
 };

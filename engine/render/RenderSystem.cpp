@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ArtResolution.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
@@ -45,13 +47,32 @@ void RenderSystem::RenderNow(RenderBackend& target) {
 
 void RenderSystem::DrawFrame(RenderBackend& target) {
   Camera* camera = Camera::FirstIn(scene_);
-  target.BeginFrame(camera ? camera->background : Color::Black());
-  if (camera) {
+  bool artResolution = camera && artPixelsPerUnit_ > 0;
+  // At the art's resolution the world target brings its own background; bars stay black.
+  target.BeginFrame(camera && !artResolution ? camera->background : Color::Black());
+  if (camera && !(artResolution && DrawWorldAtArtResolution(target, *camera))) {
     CameraView view = camera->ViewFor(target.screenSize());
     for (const DrawItem& item : drawList_.items()) item.renderer->Draw(target, view);
   }
   for (ScreenOverlay* overlay : overlays_) overlay->DrawOverlay(target);
   target.EndFrame();
+}
+
+bool RenderSystem::DrawWorldAtArtResolution(RenderBackend& target, const Camera& camera) {
+  ArtResolution plan = ArtResolution::Plan(
+      target.screenSize(), camera.transform().position().xy(), camera.halfHeight, artPixelsPerUnit_);
+  if (plan.targetWidth <= 0 ||
+      !target.BeginWorldTarget(plan.targetWidth, plan.targetHeight, camera.background)) {
+    return false;
+  }
+  for (const DrawItem& item : drawList_.items()) {
+    if (!item.renderer->drawsAtScreenResolution()) item.renderer->Draw(target, plan.targetView);
+  }
+  target.EndWorldTarget(plan.dest, plan.worldArea);
+  for (const DrawItem& item : drawList_.items()) {
+    if (item.renderer->drawsAtScreenResolution()) item.renderer->Draw(target, plan.screenView);
+  }
+  return true;
 }
 
 }  // namespace engine

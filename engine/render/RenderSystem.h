@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Camera;
 class Scene;
 class RenderBackend;
 class ScreenOverlay;
@@ -40,14 +41,23 @@ class RenderSystem : public SceneSystem {
 
   const DrawList& drawList() const { return drawList_; }
 
+  /// Draws the world at the art's own resolution, `pixelsPerUnit` art pixels per world unit,
+  /// and scales it to the view once (see ArtResolution); 0, the default, draws the world
+  /// straight at the view's resolution.
+  void SetArtPixelsPerUnit(float pixelsPerUnit) { artPixelsPerUnit_ = pixelsPerUnit; }
+  float artPixelsPerUnit() const { return artPixelsPerUnit_; }
+
  private:
   void DrawFrame(RenderBackend& target);
+  /// The world through a target at the art's resolution; false when the back end has none.
+  bool DrawWorldAtArtResolution(RenderBackend& target, const Camera& camera);
 
   Scene& scene_;
   RenderBackend* backend_;
   RenderBackend* capture_ = nullptr;
   DrawList drawList_;
   std::vector<ScreenOverlay*> overlays_;
+  float artPixelsPerUnit_ = 0;
 };
 
 }  // namespace engine

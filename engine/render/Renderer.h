@@ -33,6 +33,9 @@ class Renderer : public Component {
 
   /// Draws this renderer into `target` as seen through `view`.
   virtual void Draw(RenderBackend& target, const CameraView& view) = 0;
+  /// True for what must stay sharp at the screen's resolution (text) when the rest of the world
+  /// is drawn at the art's: it is drawn after the scaled world, in draw order among its kind.
+  virtual bool drawsAtScreenResolution() const { return false; }
 
   /// Every renderer enabled on an active object, in no particular order.
   static const std::vector<Renderer*>& Enabled();

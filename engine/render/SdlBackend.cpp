@@ -29,6 +29,8 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::ReleaseUploads() {
+  if (worldTarget_) SDL_DestroyTexture(worldTarget_);
+  worldTarget_ = nullptr;
   if (uploadSlot_ < 0) return;
   Texture::ReleaseUploadSlot(uploadSlot_);
   uploadSlot_ = -1;
@@ -38,6 +40,13 @@ void SdlBackend::UpdateView() {
   int w = 0, h = 0;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
   view_ = LetterboxView(w, h);
+  drawArea_ = view_;
+}
+
+void SdlBackend::UseView() {
+  SDL_Rect viewport{static_cast<int>(view_.x), static_cast<int>(view_.y), static_cast<int>(view_.w),
+                    static_cast<int>(view_.h)};
+  SDL_RenderSetViewport(renderer_, &viewport);
 }
 
 void SdlBackend::BeginFrame(Color background) {
@@ -49,10 +58,9 @@ void SdlBackend::BeginFrame(Color background) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_Rect viewport{static_cast<int>(view_.x), static_cast<int>(view_.y), static_cast<int>(view_.w),
-                    static_cast<int>(view_.h)};
-  SDL_RenderSetViewport(renderer_, &viewport);
+  UseView();
   SDL_Color c = ToSdlColor(background);
+  if (c.r == 0 && c.g == 0 && c.b == 0) return;  // cleared so already
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderFillRect(renderer_, nullptr);
 }
@@ -66,7 +74,54 @@ bool SdlBackend::OutsideView(const SDL_Vertex* corners) const {
     minY = std::min(minY, corners[i].position.y);
     maxY = std::max(maxY, corners[i].position.y);
   }
-  return maxX < 0 || maxY < 0 || minX > view_.w || minY > view_.h;
+  return maxX < 0 || maxY < 0 || minX > drawArea_.w || minY > drawArea_.h;
+}
+
+SDL_Texture* SdlBackend::WorldTarget(int width, int height) {
+  if (worldTarget_ && width == worldTargetWidth_ && height == worldTargetHeight_) {
+    return worldTarget_;
+  }
+  if (worldTarget_) SDL_DestroyTexture(worldTarget_);
+  worldTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   width, height);
+  if (!worldTarget_) {
+    Log::Warning(std::string("No world target, drawing at screen resolution: ") + SDL_GetError());
+    return nullptr;
+  }
+  // Art pixels stay square blocks however far they are scaled; the target is opaque.
+  SDL_SetTextureScaleMode(worldTarget_, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(worldTarget_, SDL_BLENDMODE_NONE);
+  worldTargetWidth_ = width;
+  worldTargetHeight_ = height;
+  return worldTarget_;
+}
+
+bool SdlBackend::BeginWorldTarget(int width, int height, Color background) {
+  if (!renderer_ || width <= 0 || height <= 0) return false;
+  Flush();
+  SDL_Texture* target = WorldTarget(width, height);
+  if (!target || SDL_SetRenderTarget(renderer_, target) != 0) return false;
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_Color c = ToSdlColor(background);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+  drawArea_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  return true;
+}
+
+void SdlBackend::EndWorldTarget(const ScreenRect& dest, const ScreenRect& area) {
+  Flush();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  drawArea_ = view_;
+  UseView();
+  SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y),
+                static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_FRect to{dest.x, dest.y, dest.w, dest.h};
+  SDL_RenderCopyF(renderer_, worldTarget_, nullptr, &to);
+  ++drawCalls_;
+  ApplyClip();
 }
 
 void SdlBackend::DrawQuad(const Texture* texture, const SDL_Vertex* corners) {

@@ -21,6 +21,8 @@ class SdlBackend : public RenderBackend {
   Vec2 screenSize() const override { return {view_.w, view_.h}; }
   void BeginFrame(Color background) override;
   void DrawQuad(const Texture* texture, const SDL_Vertex* corners) override;
+  bool BeginWorldTarget(int width, int height, Color background) override;
+  void EndWorldTarget(const ScreenRect& dest, const ScreenRect& area) override;
   void EndFrame() override;
 
   void DrawSprite(const Sprite& sprite, const ScreenRect& dest, Color color) override;
@@ -50,11 +52,20 @@ class SdlBackend : public RenderBackend {
  private:
   void ApplyClip();
   bool OutsideView(const SDL_Vertex* corners) const;
+  /// The world target of this size, made or remade when the size changes.
+  SDL_Texture* WorldTarget(int width, int height);
+  /// The letterboxed view as the viewport, as at the start of a frame.
+  void UseView();
 
   SdlLibraries libraries_;
   SDL_Renderer* renderer_;
   int uploadSlot_;
   ScreenRect view_;
+  /// Where quads land: the view, or the world target while it is in use.
+  ScreenRect drawArea_;
+  SDL_Texture* worldTarget_ = nullptr;
+  int worldTargetWidth_ = 0;
+  int worldTargetHeight_ = 0;
   const Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

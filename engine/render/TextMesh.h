@@ -20,6 +20,7 @@ class TextMesh : public Renderer {
   TextAnchor anchor = TextAnchor::MiddleCenter;
 
   void Draw(RenderBackend& target, const CameraView& view) override;
+  bool drawsAtScreenResolution() const override { return true; }
 };
 
 }  // namespace engine
