@@ -16,7 +16,8 @@ ArtResolution ArtResolution::Plan(Vec2 viewPixels, Vec2 center, float halfHeight
   const float artWidth = artHeight * viewPixels.x / viewPixels.y;
   const float fit = viewPixels.y / artHeight;
   const float whole = std::floor(fit);
-  plan.integerScale = whole >= 1 && viewPixels.y - whole * artHeight <= kMaxIntegerBars * viewPixels.y;
+  plan.integerScale =
+      whole >= 1 && viewPixels.y - whole * artHeight <= kMaxIntegerBars * viewPixels.y;
   plan.scale = plan.integerScale ? whole : fit;
 
   float areaW = artWidth * plan.scale;

@@ -37,8 +37,7 @@ struct ArtResolution {
   /// The plan for a camera at `center` showing `halfHeight` world units above and below it in
   /// a view of `viewPixels`, for art of `artPixelsPerUnit` pixels per world unit. An empty
   /// plan (targetWidth 0) when the view or the camera has no size.
-  static ArtResolution Plan(Vec2 viewPixels, Vec2 center, float halfHeight,
-                            float artPixelsPerUnit);
+  static ArtResolution Plan(Vec2 viewPixels, Vec2 center, float halfHeight, float artPixelsPerUnit);
 };
 
 }  // namespace engine

@@ -59,8 +59,8 @@ void RenderSystem::DrawFrame(RenderBackend& target) {
 }
 
 bool RenderSystem::DrawWorldAtArtResolution(RenderBackend& target, const Camera& camera) {
-  ArtResolution plan = ArtResolution::Plan(
-      target.screenSize(), camera.transform().position().xy(), camera.halfHeight, artPixelsPerUnit_);
+  ArtResolution plan = ArtResolution::Plan(target.screenSize(), camera.transform().position().xy(),
+                                           camera.halfHeight, artPixelsPerUnit_);
   if (plan.targetWidth <= 0 ||
       !target.BeginWorldTarget(plan.targetWidth, plan.targetHeight, camera.background)) {
     return false;

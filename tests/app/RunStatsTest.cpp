@@ -19,17 +19,26 @@ TEST(RunStats, ReportsPerFrameCpuRateStartAndMemory) {
   };
   const Case cases[] = {
       // 0.25 s of CPU over 100 frames in 2 s of wall time.
-      {0.1234, {1.0, 0.5}, {3.0, 0.75}, 100, 85.25,
+      {0.1234,
+       {1.0, 0.5},
+       {3.0, 0.75},
+       100,
+       85.25,
        {"123.4 ms", "2.50 ms over 100 frames", "50.0", "85.2 MB"}},
       // More CPU than wall time: the renderer's threads count too.
-      {0.05, {1.0, 1.0}, {2.0, 3.0}, 60, 140.0,
+      {0.05,
+       {1.0, 1.0},
+       {2.0, 3.0},
+       60,
+       140.0,
        {"50.0 ms", "33.33 ms over 60 frames", "60.0", "140.0 MB"}},
       // A run too short for a steady part, or one that never drew.
       {0.2, {}, {}, 0, 30.0, {"200.0 ms", "run longer than 60 frames", "", "30.0 MB"}},
       {-1, {}, {}, 0, 30.0, {"no frame drawn", "run longer than", "", "30.0 MB"}},
   };
   for (const Case& c : cases) {
-    std::string report = app::RunStats::Format(c.firstFrame, c.steadyStart, c.end, c.frames, c.peak);
+    std::string report =
+        app::RunStats::Format(c.firstFrame, c.steadyStart, c.end, c.frames, c.peak);
     for (const std::string& part : c.expected) {
       EXPECT_NE(report.find(part), std::string::npos) << part << " in\n" << report;
     }

@@ -143,12 +143,12 @@ TEST(ArtResolutionPixels, IntegerScaleBarsAreBlackAndTheWorldStaysInside) {
   auto wide = SolidSprite(400, 20, kGreen, kArtPixelsPerUnit);
   s.Object({0, 0}).AddComponent<engine::SpriteRenderer>().sprite = wide.get();
   s.RenderFrame();
-  EXPECT_EQ(ColorText(s.Pixel(5, 99)), ColorText(kBlack));    // left bar
-  EXPECT_EQ(ColorText(s.Pixel(346, 99)), ColorText(kBlack));  // right bar
-  EXPECT_EQ(ColorText(s.Pixel(100, 4)), ColorText(kBlack));   // top bar
-  EXPECT_EQ(ColorText(s.Pixel(100, 193)), ColorText(kBlack)); // bottom bar
-  EXPECT_EQ(ColorText(s.Pixel(16, 99)), ColorText(kGreen));   // the world's first column
-  EXPECT_EQ(ColorText(s.Pixel(335, 99)), ColorText(kGreen));  // and its last
+  EXPECT_EQ(ColorText(s.Pixel(5, 99)), ColorText(kBlack));     // left bar
+  EXPECT_EQ(ColorText(s.Pixel(346, 99)), ColorText(kBlack));   // right bar
+  EXPECT_EQ(ColorText(s.Pixel(100, 4)), ColorText(kBlack));    // top bar
+  EXPECT_EQ(ColorText(s.Pixel(100, 193)), ColorText(kBlack));  // bottom bar
+  EXPECT_EQ(ColorText(s.Pixel(16, 99)), ColorText(kGreen));    // the world's first column
+  EXPECT_EQ(ColorText(s.Pixel(335, 99)), ColorText(kGreen));   // and its last
   EXPECT_EQ(ColorText(s.Pixel(30, 20)), ColorText(kBackground));
 }
 

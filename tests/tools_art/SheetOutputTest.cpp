@@ -16,7 +16,12 @@ using arttest::ParseText;
 using arttest::RowsFromImage;
 using Rows = std::vector<std::string>;
 
-// Three sprites of two sizes, two per row, drawn at 2 PNG pixels per art pixel.
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Three sprites of two sizes, two per row; an art pixel is 2 map pixels (0.02 world units).
 const char* kTinySource =
     "sheet Test/tiny\n"
     "scale 2\n"
@@ -33,11 +38,9 @@ const char* kTinySource =
 
 TEST(SheetOutput, TinySourceGivesExactPixels) {
   const auto output = artmaker::MakeSheet(ParseText(kTinySource));
-  // Row 0 is as tall as b (2 art pixels = 4 PNG pixels); a only fills its top half and b's
-  // lower art pixel is clear. Row 1 (c) starts below that.
-  const Rows expected = {
-      "KKyyRR", "KKyyRR", "......", "......", "WWKKWW", "WWKKWW",
-  };
+  // One PNG pixel per art pixel. Row 0 is as tall as b (2 pixels); a only fills its top half
+  // and b's lower pixel is clear. Row 1 (c) starts below that.
+  const Rows expected = {"KyR", "...", "WKW"};
   EXPECT_EQ(RowsFromImage(artmaker::DecodePng(output.png)), expected);
 }
 
@@ -45,16 +48,17 @@ TEST(SheetOutput, SliceDescriptionHoldsRectanglesPivotsAndClips) {
   const auto output = artmaker::MakeSheet(ParseText(kTinySource));
   const auto json = nlohmann::json::parse(output.json);
   EXPECT_EQ(json["image"], "tiny.png");
-  EXPECT_EQ(json["pixelsPerUnit"], 100);
+  // 100 map pixels per unit over 2 map pixels per art pixel.
+  EXPECT_EQ(json["pixelsPerUnit"], 50);
   struct Expected {
     const char* name;
     int x, y, w, h;
     double pivotX, pivotY;
   };
   const Expected sprites[] = {
-      {"a", 0, 0, 4, 2, 0.5, 0.0},
-      {"b", 4, 0, 2, 4, 0.5, 0.5},
-      {"c", 0, 4, 6, 2, 0.0, 1.0},
+      {"a", 0, 0, 2, 1, 0.5, 0.0},
+      {"b", 2, 0, 1, 2, 0.5, 0.5},
+      {"c", 0, 2, 3, 1, 0.0, 1.0},
   };
   ASSERT_EQ(json["sprites"].size(), std::size(sprites));
   for (std::size_t i = 0; i < std::size(sprites); ++i) {
@@ -78,6 +82,24 @@ TEST(SheetOutput, SliceDescriptionHoldsRectanglesPivotsAndClips) {
   EXPECT_EQ(json["clips"][1]["fps"].get<double>(), 2.5);
   EXPECT_EQ(json["clips"][1]["loop"], false);
   EXPECT_EQ(json["clips"][1]["frames"], (std::vector<int>{2}));
+}
+
+TEST(SheetOutput, ATiledCopyIsAtMapPixelsAndTheGameKeepsTheArtPixels) {
+  const auto plain = artmaker::MakeSheet(ParseText(kTinySource));
+  EXPECT_TRUE(plain.tiledPng.empty());
+  const auto output = artmaker::MakeSheet(ParseText(kTinySource), true);
+  EXPECT_EQ(output.png, plain.png) << "the game's image is the same either way";
+  EXPECT_EQ(nlohmann::json::parse(output.json)["image"], "tiny.art.png");
+  // The map editor's copy: 2 PNG pixels per art pixel, as `scale 2` asks.
+  const Rows tiled = {"KKyyRR", "KKyyRR", "......", "......", "WWKKWW", "WWKKWW"};
+  EXPECT_EQ(RowsFromImage(artmaker::DecodePng(output.tiledPng)), tiled);
+
+  const auto root = std::filesystem::temp_directory_path() / "artmaker_tiled_copy";
+  std::filesystem::remove_all(root);
+  artmaker::WriteSheet(output, root.string());
+  EXPECT_EQ(artmaker::DecodePng(ReadFileBytes(root / "Test" / "tiny.art.png")).Width(), 3);
+  EXPECT_EQ(artmaker::DecodePng(ReadFileBytes(root / "Test" / "tiny.png")).Width(), 6);
+  std::filesystem::remove_all(root);
 }
 
 TEST(SheetOutput, NoClipsKeyWithoutClips) {

@@ -32,8 +32,10 @@ struct ClipDef {
 /// Everything one .sprites file describes.
 struct SheetSource {
   std::string sheet;  ///< resource path without extension, e.g. "Maps/map1"
-  int scale = 4;      ///< PNG pixels per art pixel
-  int columns = 8;    ///< sprites per row in the PNG
+  /// Map pixels (hundredths of a world unit) per art pixel: the sprite's size in the world. The
+  /// PNG holds the art pixels as they are.
+  int scale = 4;
+  int columns = 8;  ///< sprites per row in the PNG
   std::vector<SpriteArt> sprites;
   std::vector<ClipDef> clips;
 

@@ -19,9 +19,9 @@ std::string Number(double value) {
   return nlohmann::json(value).dump();
 }
 
-std::string ImageFileName(const std::string& sheet) {
+std::string ImageFileName(const std::string& sheet, const std::string& suffix) {
   const std::size_t slash = sheet.find_last_of('/');
-  return (slash == std::string::npos ? sheet : sheet.substr(slash + 1)) + ".png";
+  return (slash == std::string::npos ? sheet : sheet.substr(slash + 1)) + suffix;
 }
 
 void WriteSprites(std::ostringstream& out, const SheetSource& source, const SheetLayout& layout) {
@@ -29,11 +29,10 @@ void WriteSprites(std::ostringstream& out, const SheetSource& source, const Shee
   for (std::size_t i = 0; i < source.sprites.size(); ++i) {
     const SpriteArt& sprite = source.sprites[i];
     const CellRect& cell = layout.cells[i];
-    out << "    { \"name\": " << Text(sprite.name) << ", \"x\": " << cell.x * source.scale
-        << ", \"y\": " << cell.y * source.scale << ", \"w\": " << cell.width * source.scale
-        << ", \"h\": " << cell.height * source.scale << ", \"pivotX\": " << Number(sprite.pivotX)
-        << ", \"pivotY\": " << Number(sprite.pivotY) << " }"
-        << (i + 1 < source.sprites.size() ? ",\n" : "\n");
+    out << "    { \"name\": " << Text(sprite.name) << ", \"x\": " << cell.x << ", \"y\": " << cell.y
+        << ", \"w\": " << cell.width << ", \"h\": " << cell.height
+        << ", \"pivotX\": " << Number(sprite.pivotX) << ", \"pivotY\": " << Number(sprite.pivotY)
+        << " }" << (i + 1 < source.sprites.size() ? ",\n" : "\n");
   }
   out << "  ]";
 }
@@ -54,10 +53,12 @@ void WriteClips(std::ostringstream& out, const SheetSource& source) {
 
 }  // namespace
 
-std::string SliceJson(const SheetSource& source, const SheetLayout& layout) {
+std::string SliceJson(const SheetSource& source, const SheetLayout& layout,
+                      const std::string& imageSuffix) {
   std::ostringstream out;
-  out << "{\n  \"image\": " << Text(ImageFileName(source.sheet)) << ",\n"
-      << "  \"pixelsPerUnit\": " << kPixelsPerUnit << ",\n";
+  out << "{\n  \"image\": " << Text(ImageFileName(source.sheet, imageSuffix)) << ",\n"
+      << "  \"pixelsPerUnit\": " << Number(static_cast<double>(kPixelsPerUnit) / source.scale)
+      << ",\n";
   WriteSprites(out, source, layout);
   if (!source.clips.empty()) WriteClips(out, source);
   out << "\n}\n";

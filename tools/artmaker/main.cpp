@@ -1,6 +1,6 @@
 // artmaker: turns pixel-art sources (.sprites) into PNG sheets and slice descriptions.
 //
-//   artmaker --palette PALETTE --out ASSET_ROOT SOURCE...
+//   artmaker --palette PALETTE --out ASSET_ROOT [--tiled-copy] SOURCE...
 //   artmaker --palette PALETTE --preview OUT.png [--zoom N] SOURCE
 #include <cstdio>
 #include <exception>
@@ -18,6 +18,7 @@ struct Options {
   std::string outDir;
   std::string preview;
   int zoom = 8;
+  bool tiledCopy = false;
   std::vector<std::string> sources;
 };
 
@@ -26,7 +27,7 @@ constexpr int kUsageError = 2;
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: artmaker --palette PALETTE --out ASSET_ROOT SOURCE...\n"
+               "usage: artmaker --palette PALETTE --out ASSET_ROOT [--tiled-copy] SOURCE...\n"
                "       artmaker --palette PALETTE --preview OUT.png [--zoom N] SOURCE\n");
   return kUsageError;
 }
@@ -43,6 +44,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.preview = argv[++i];
     } else if (arg == "--zoom" && hasValue) {
       options.zoom = std::atoi(argv[++i]);
+    } else if (arg == "--tiled-copy") {
+      options.tiledCopy = true;
     } else if (!arg.starts_with("--")) {
       options.sources.push_back(arg);
     } else {
@@ -65,7 +68,7 @@ void Run(const Options& options) {
   // Parse everything first so that one bad file leaves no half-updated set of sheets.
   std::vector<artmaker::SheetOutput> outputs;
   for (const auto& path : options.sources) {
-    outputs.push_back(artmaker::MakeSheet(artmaker::LoadSource(path, palette)));
+    outputs.push_back(artmaker::MakeSheet(artmaker::LoadSource(path, palette), options.tiledCopy));
   }
   for (const auto& output : outputs) artmaker::WriteSheet(output, options.outDir);
 }
