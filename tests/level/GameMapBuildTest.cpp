@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,24 @@ TEST(GameMapRules, ALevelStartedAwayFromTheSavedProgressKeepsItsWorldAndLevel) {
   EXPECT_EQ(map.tiledMap, 2);
   EXPECT_EQ(map.background, 1);
   EXPECT_EQ(harness.game().hub().Coin, 42) << "the figures still come from the store";
+}
+
+TEST(GameMapRules, EveryCastleHoldsTheBossAndTheKeyAndTheLastOneIsWorldEight) {
+  for (int world = 1; world <= 8; ++world) {
+    GameHarness harness;
+    std::string spec = "classic:" + std::to_string(world) + "-4";
+    bool shipped = std::filesystem::exists(std::string(PEPPERLOFT_ASSET_DIR) + "/Maps/level" +
+                                           std::to_string(world) + "_4.json");
+    // Worlds 2 to 5 are checked once their castles ship; the others must always be there.
+    if (!shipped && world >= 2 && world <= 5) continue;
+    ASSERT_TRUE(harness.game().StartLevel(spec));
+    ASSERT_NE(GameKey::Instance, nullptr);
+    EXPECT_TRUE(GameKey::Instance->gameObject().activeSelf()) << spec << " has no key";
+    ASSERT_NE(BossScripts::Instance, nullptr);
+    EXPECT_TRUE(BossScripts::Instance->gameObject().activeSelf()) << spec << " has no boss";
+    // The story told at the key picks its last message from the world being played.
+    EXPECT_EQ(harness.map().Map, world) << spec;
+  }
 }
 
 TEST(GameMapRules, TrollLevelsUseTheirSheetOrDrawOne) {
