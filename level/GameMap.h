@@ -238,4 +238,6 @@ class GameMap : public engine::Component, public engine::SceneInstance<GameMap> 
                       const char* name, bool big, std::optional<float> radius);
 
   std::string currentFile_;
+  /// The map root's children while ResetMap returns them (kept so a rebuild allocates nothing).
+  std::vector<engine::GameObject*> resetScratch_;
 };

@@ -344,10 +344,16 @@ void GameMap::ResetMap() {
   // A hero riding a platform steps off before the platform goes back to the pool.
   PlayerController* hero = PlayerController::Instance;
   if (hero && hero->transform().IsChildOf(root)) hero->transform().SetParent(nullptr);
-  for (int remaining = root.childCount(); remaining > 0; --remaining) {
-    engine::GameObject& child = root.GetChild(0)->gameObject();
+  // Taken off from the last child (each removal then costs nothing however big the level is),
+  // returned to the pools first to last, in the order they were built.
+  resetScratch_.clear();
+  for (int index = root.childCount() - 1; index >= 0; --index) {
+    engine::GameObject& child = root.GetChild(index)->gameObject();
     child.transform().SetParent(nullptr, false);
-    if (pool) pool->Recycle(child);
+    resetScratch_.push_back(&child);
+  }
+  for (auto it = resetScratch_.rbegin(); it != resetScratch_.rend(); ++it) {
+    if (pool) pool->Recycle(**it);
   }
 }
 

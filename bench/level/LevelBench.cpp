@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -51,6 +55,77 @@ BENCHMARK(BM_RebuildClassicLevel)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
+
+// Level 1-2 laid side by side `copies` times (tiles, monsters and ground), as one file.
+std::filesystem::path ScaledLevel(int copies) {
+  std::ifstream in(std::filesystem::path(PEPPERLOFT_ASSET_DIR) / "Maps" / "level1_2.json");
+  nlohmann::json level = nlohmann::json::parse(in);
+  const int width = level["width"].get<int>();
+  const int height = level["height"].get<int>();
+  constexpr double kTilePixels = 56;
+  for (nlohmann::json& layer : level["layers"]) {
+    if (layer.contains("data")) {
+      nlohmann::json wide = nlohmann::json::array();
+      for (int row = 0; row < height; ++row) {
+        for (int copy = 0; copy < copies; ++copy) {
+          for (int column = 0; column < width; ++column)
+            wide.push_back(layer["data"][row * width + column]);
+        }
+      }
+      layer["data"] = wide;
+    }
+    if (layer.contains("objects")) {
+      nlohmann::json all = nlohmann::json::array();
+      for (int copy = 0; copy < copies; ++copy) {
+        for (nlohmann::json object : layer["objects"]) {
+          object["x"] = object["x"].get<double>() + copy * width * kTilePixels;
+          all.push_back(object);
+        }
+      }
+      layer["objects"] = all;
+    }
+  }
+  level["width"] = width * copies;
+  auto path = std::filesystem::temp_directory_path() /
+              ("pepperloft-bench-1-2x" + std::to_string(copies) + ".json");
+  std::ofstream(path) << level.dump();
+  return path;
+}
+
+// Building, rebuilding and tearing down a level 1, 10 and 100 times the size of 1-2: each
+// should grow in proportion to the number of objects.
+void BM_BuildScaledLevel(benchmark::State& state) {
+  const auto path = ScaledLevel(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    Game g;
+    g.game->map().Mode = 1;
+    auto start = std::chrono::steady_clock::now();
+    g.game->map().LoadFile(path);
+    auto built = std::chrono::steady_clock::now();
+    g.game->map().LoadFile(path);
+    auto rebuilt = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 10; ++frame) g.scene->Frame(1.0f / 60);
+    auto played = std::chrono::steady_clock::now();
+    state.counters["objects"] = g.game->map().GameMapTransform->childCount();
+    g.game.reset();
+    g.scene.reset();
+    auto gone = std::chrono::steady_clock::now();
+    auto ms = [](auto from, auto to) {
+      return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    state.counters["build_ms"] = ms(start, built);
+    state.counters["rebuild_ms"] = ms(built, rebuilt);
+    state.counters["frame_ms"] = ms(rebuilt, played) / 10;
+    state.counters["teardown_ms"] = ms(played, gone);
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_BuildScaledLevel)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // A steady frame of a built level: hub camera follow, countdown, physics, tweens, animation.
 void BM_FrameOfBuiltLevel(benchmark::State& state) {

@@ -41,6 +41,7 @@ SequenceHandle Component::StartSequence(Sequence sequence, std::string_view name
                  (owner_ ? owner_->name() : std::string("?")) + "' is inactive.");
     return {};
   }
+  ownsSequences_ = true;
   return scene().sequences().Start(std::move(sequence), this, name);
 }
 
@@ -76,6 +77,7 @@ void Component::Invoke(std::string_view name, float delaySeconds) {
 
 void Component::InvokeRepeating(std::string_view name, float firstSeconds, float everySeconds) {
   if (!owner_ || destroyed_) return;
+  hasDelayedCalls_ = true;
   scene().delayedCalls().Schedule(this, name, Time::timeAsDouble() + firstSeconds, everySeconds);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -85,6 +86,9 @@ class Component {
 
   uint8_t callbacks() const { return callbacks_; }
 
+  /// The scene's mark for "on no list" (engine use).
+  static constexpr uint32_t kNoSlot = UINT32_MAX;
+
  protected:
   /// Call in the constructor to skip per-frame hooks this component does not implement.
   void SetCallbacks(uint8_t mask) { callbacks_ = mask; }
@@ -100,7 +104,14 @@ class Component {
   bool started_ = false;
   bool queuedForStart_ = false;
   bool destroyed_ = false;
+  /// Whether it ever started a sequence or scheduled a call: most components (tiles) never
+  /// do, and their deactivation and destruction need not search the runners.
+  bool ownsSequences_ = false;
+  bool hasDelayedCalls_ = false;
   uint8_t callbacks_ = kAllCallbacks;
+  /// Where this component sits in each of the scene's lists (Scene::ComponentList), so that
+  /// destroying it costs the same however many components the scene holds.
+  std::array<uint32_t, 5> listSlots_{kNoSlot, kNoSlot, kNoSlot, kNoSlot, kNoSlot};
   std::vector<std::pair<std::string, std::function<void()>>> invokables_;
 };
 

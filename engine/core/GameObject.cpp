@@ -92,7 +92,7 @@ void GameObject::LeaveHierarchy() {
     Component& c = *components_[i];
     if (c.destroyed_) continue;
     DeliverDisable(c);
-    scene_.sequences().StopOwnedBy(&c);
+    if (c.ownsSequences_) scene_.sequences().StopOwnedBy(&c);
   }
   const auto& children = transform_.children();
   for (size_t i = 0; i < children.size(); ++i) {

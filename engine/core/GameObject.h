@@ -115,6 +115,9 @@ class GameObject {
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
+  /// Positions in the scene's object list and in its list of deferred destructions.
+  uint32_t sceneSlot_ = 0;
+  uint32_t pendingSlot_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

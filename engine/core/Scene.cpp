@@ -19,18 +19,33 @@ Scene::Scene() {
   current_ = this;
 }
 
+namespace {
+
+// Clears `slot` in `list` when it still holds `item` there.
+template <class T>
+void ClearSlot(std::vector<T*>& list, uint32_t& slot, const T* item) {
+  if (slot < list.size() && list[slot] == item) list[slot] = nullptr;
+  slot = Component::kNoSlot;
+}
+
+}  // namespace
+
 Scene::~Scene() {
-  // Roots first; each takes its subtree with it.
-  while (!objects_.empty()) {
-    GameObject* root = nullptr;
+  // Roots first, in creation order; each takes its subtree with it. Hooks may create objects
+  // meanwhile, so the list is walked by index until nothing is left.
+  while (liveObjects_ > 0) {
+    const size_t before = liveObjects_;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* object = objects_[i].get();
+      if (object && !object->transform().parent()) DestroyImmediate(*object);
+    }
+    if (liveObjects_ < before) continue;
     for (auto& object : objects_) {
-      if (!object->transform().parent()) {
-        root = object.get();
+      if (object) {
+        DestroyImmediate(*object);
         break;
       }
     }
-    if (!root) root = objects_.front().get();
-    DestroyImmediate(*root);
   }
   if (current_ == this) current_ = nullptr;
 }
@@ -38,6 +53,8 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, Transform* parent, bool active) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *objects_.back();
+  object.sceneSlot_ = static_cast<uint32_t>(objects_.size() - 1);
+  ++liveObjects_;
   object.activeSelf_ = active;
   if (parent) {
     object.transform().SetParent(parent, false);
@@ -50,44 +67,43 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent, bool active
 void Scene::Destroy(GameObject& object) {
   if (object.destroyed_ || object.pendingDestroy_) return;
   object.pendingDestroy_ = true;
+  object.pendingSlot_ = static_cast<uint32_t>(pendingDestroy_.size());
   pendingDestroy_.push_back(&object);
 }
 
 void Scene::DestroyImmediate(GameObject& object) {
   if (object.destroyed_) return;
   if (object.activeInHierarchy_) object.LeaveHierarchy();
-  MarkDestroyed(object);
-  object.transform().DetachFromParent();
   std::vector<GameObject*> doomed;
-  std::vector<GameObject*> stack{&object};
-  while (!stack.empty()) {
-    GameObject* current = stack.back();
-    stack.pop_back();
-    doomed.push_back(current);
-    for (Transform* child : current->transform().children()) stack.push_back(&child->gameObject());
+  MarkDestroyed(object, doomed);
+  object.transform().DetachFromParent();
+  for (GameObject* gone : doomed) {
+    if (gone->pendingDestroy_) ClearSlot(pendingDestroy_, gone->pendingSlot_, gone);
   }
-  for (GameObject* gone : doomed) std::erase(pendingDestroy_, gone);
-  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
-    return std::find(doomed.begin(), doomed.end(), o.get()) != doomed.end();
-  });
+  // Children before their parents, so no component outlives the object above it.
+  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) objects_[(*it)->sceneSlot_].reset();
+  liveObjects_ -= doomed.size();
+  objectsNeedCompaction_ = true;
 }
 
-void Scene::MarkDestroyed(GameObject& object) {
+void Scene::MarkDestroyed(GameObject& object, std::vector<GameObject*>& doomed) {
   object.destroyed_ = true;
+  doomed.push_back(&object);
   for (SceneSystem* system : systems_) system->OnObjectDestroyed(object);
-  for (auto& component : object.components_) {
-    Component& c = *component;
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
     if (c.destroyed_) continue;
     if (c.awoken_) c.OnDestroy();
     c.destroyed_ = true;
-    sequences_.StopOwnedBy(&c);
-    delayedCalls_.CancelAll(&c);
-    for (auto* list : {&allComponents_, &updateList_, &fixedList_, &lateList_, &startQueue_}) {
-      std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
-    }
+    if (c.ownsSequences_) sequences_.StopOwnedBy(&c);
+    if (c.hasDelayedCalls_) delayedCalls_.CancelAll(&c);
+    RemoveFromLists(c);
   }
-  listsNeedCompaction_ = true;
-  for (Transform* child : object.transform().children()) MarkDestroyed(child->gameObject());
+  const auto& children = object.transform().children();
+  for (size_t i = 0; i < children.size(); ++i) {
+    GameObject& child = children[i]->gameObject();
+    if (!child.destroyed_) MarkDestroyed(child, doomed);
+  }
 }
 
 void Scene::AddSystem(SceneSystem& system) {
@@ -102,7 +118,7 @@ void Scene::RemoveSystem(SceneSystem& system) {
 
 GameObject* Scene::Find(std::string_view name) const {
   for (const auto& object : objects_) {
-    if (!object->destroyed_ && object->activeInHierarchy_ && object->name_ == name) {
+    if (object && !object->destroyed_ && object->activeInHierarchy_ && object->name_ == name) {
       return object.get();
     }
   }
@@ -110,21 +126,34 @@ GameObject* Scene::Find(std::string_view name) const {
 }
 
 void Scene::Register(Component& component) {
-  allComponents_.push_back(&component);
+  AddToList(kAll, component);
   uint8_t callbacks = component.callbacks();
-  if (callbacks & Component::kUpdate) updateList_.push_back(&component);
-  if (callbacks & Component::kFixedUpdate) fixedList_.push_back(&component);
-  if (callbacks & Component::kLateUpdate) lateList_.push_back(&component);
+  if (callbacks & Component::kUpdate) AddToList(kUpdate, component);
+  if (callbacks & Component::kFixedUpdate) AddToList(kFixed, component);
+  if (callbacks & Component::kLateUpdate) AddToList(kLate, component);
+}
+
+void Scene::AddToList(ComponentList list, Component& component) {
+  component.listSlots_[list] = static_cast<uint32_t>(lists_[list].size());
+  lists_[list].push_back(&component);
+}
+
+void Scene::RemoveFromLists(Component& component) {
+  for (int list = 0; list < kListCount; ++list) {
+    ClearSlot(lists_[list], component.listSlots_[list], &component);
+  }
+  listsNeedCompaction_ = true;
 }
 
 void Scene::QueueStart(Component& component) {
   if (component.queuedForStart_ || component.started_) return;
   component.queuedForStart_ = true;
-  startQueue_.push_back(&component);
+  AddToList(kStart, component);
 }
 
 template <class Hook>
-void Scene::RunList(std::vector<Component*>& list, Hook hook) {
+void Scene::RunList(ComponentList which, Hook hook) {
+  std::vector<Component*>& list = lists_[which];
   // Components added during the loop wait for the next frame (they have not started).
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
@@ -134,15 +163,17 @@ void Scene::RunList(std::vector<Component*>& list, Hook hook) {
 }
 
 void Scene::RunStarts() {
-  for (size_t i = 0; i < startQueue_.size(); ++i) {
-    Component* c = startQueue_[i];
+  std::vector<Component*>& queue = lists_[kStart];
+  for (size_t i = 0; i < queue.size(); ++i) {
+    Component* c = queue[i];
     if (!c) continue;
     c->queuedForStart_ = false;
+    c->listSlots_[kStart] = Component::kNoSlot;
     if (c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
     c->started_ = true;
     c->Start();
   }
-  startQueue_.clear();
+  queue.clear();
 }
 
 void Scene::RunFixedSteps() {
@@ -152,7 +183,7 @@ void Scene::RunFixedSteps() {
   // A hair of tolerance so 0.02 s of accumulated frame time runs its step despite rounding.
   while (fixedAccumulator_ + 1e-7 >= step && steps < kMaxFixedStepsPerFrame) {
     Time::inFixedStep_ = true;
-    RunList(fixedList_, [](Component& c) { c.FixedUpdate(); });
+    RunList(kFixed, [](Component& c) { c.FixedUpdate(); });
     for (SceneSystem* system : systems_) system->PhysicsStep(step);
     Time::inFixedStep_ = false;
     fixedAccumulator_ -= step;
@@ -174,30 +205,52 @@ void Scene::Frame(float realDeltaSeconds) {
   for (SceneSystem* system : systems_) system->SampleInput();
   RunFixedSteps();
   RunStarts();
-  RunList(updateList_, [](Component& c) { c.Update(); });
+  RunList(kUpdate, [](Component& c) { c.Update(); });
   sequences_.Tick();
   delayedCalls_.Fire(Time::time_);
   for (SceneSystem* system : systems_) system->Animate(Time::deltaTime_, real);
-  RunList(lateList_, [](Component& c) { c.LateUpdate(); });
+  RunList(kLate, [](Component& c) { c.LateUpdate(); });
   for (SceneSystem* system : systems_) system->Render();
   ProcessDestroys();
   CompactLists();
+  CompactObjects();
 }
 
 void Scene::ProcessDestroys() {
   while (!pendingDestroy_.empty()) {
     GameObject* object = pendingDestroy_.back();
     pendingDestroy_.pop_back();
-    DestroyImmediate(*object);
+    if (object) DestroyImmediate(*object);
   }
 }
 
 void Scene::CompactLists() {
   if (!listsNeedCompaction_) return;
-  for (auto* list : {&allComponents_, &updateList_, &fixedList_, &lateList_}) {
-    std::erase(*list, static_cast<Component*>(nullptr));
+  // The start queue is empty between frames; the others close up and renumber their slots.
+  for (int which = kAll; which < kStart; ++which) {
+    std::vector<Component*>& list = lists_[which];
+    size_t kept = 0;
+    for (Component* c : list) {
+      if (!c) continue;
+      c->listSlots_[which] = static_cast<uint32_t>(kept);
+      list[kept++] = c;
+    }
+    list.resize(kept);
   }
   listsNeedCompaction_ = false;
+}
+
+void Scene::CompactObjects() {
+  if (!objectsNeedCompaction_) return;
+  size_t kept = 0;
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    if (!objects_[i]) continue;
+    objects_[i]->sceneSlot_ = static_cast<uint32_t>(kept);
+    if (i != kept) objects_[kept] = std::move(objects_[i]);
+    ++kept;
+  }
+  objects_.resize(kept);
+  objectsNeedCompaction_ = false;
 }
 
 }  // namespace engine

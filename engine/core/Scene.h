@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,7 +49,7 @@ class Scene {
   /// The first live component of type T on an active object.
   template <class T>
   T* FindObjectOfType() const {
-    for (Component* c : allComponents_) {
+    for (Component* c : lists_[kAll]) {
       if (!c || c->destroyed_ || !c->owner_->activeInHierarchy()) continue;
       if (auto* t = dynamic_cast<T*>(c)) return t;
     }
@@ -59,36 +60,44 @@ class Scene {
 
   SequenceRunner& sequences() { return sequences_; }
   DelayedCalls& delayedCalls() { return delayedCalls_; }
-  size_t objectCount() const { return objects_.size(); }
+  size_t objectCount() const { return liveObjects_; }
 
  private:
   friend class GameObject;
   friend class Component;
 
+  /// The lists a component may be on. A destroyed component's entry becomes null at once (each
+  /// component knows its place in every list), and the lists close up at the end of the frame,
+  /// so destroying n objects costs O(n) however big the scene is.
+  enum ComponentList { kAll, kUpdate, kFixed, kLate, kStart, kListCount };
+
   void Register(Component& component);
+  void AddToList(ComponentList list, Component& component);
+  void RemoveFromLists(Component& component);
   void QueueStart(Component& component);
   void RunFixedSteps();
   void RunStarts();
   template <class Hook>
-  void RunList(std::vector<Component*>& list, Hook hook);
-  void MarkDestroyed(GameObject& object);
+  void RunList(ComponentList list, Hook hook);
+  /// Sends OnDestroy down the subtree and takes it off every list; adds it to `doomed`.
+  void MarkDestroyed(GameObject& object, std::vector<GameObject*>& doomed);
   void ProcessDestroys();
   void CompactLists();
+  void CompactObjects();
 
   static inline Scene* current_ = nullptr;
 
+  /// Creation order; destroyed objects leave a null until the end of the frame.
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> allComponents_;
-  std::vector<Component*> updateList_;
-  std::vector<Component*> fixedList_;
-  std::vector<Component*> lateList_;
-  std::vector<Component*> startQueue_;
+  size_t liveObjects_ = 0;
+  std::array<std::vector<Component*>, kListCount> lists_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<SceneSystem*> systems_;
   SequenceRunner sequences_;
   DelayedCalls delayedCalls_;
   double fixedAccumulator_ = 0;
   bool listsNeedCompaction_ = false;
+  bool objectsNeedCompaction_ = false;
 };
 
 }  // namespace engine

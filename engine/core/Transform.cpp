@@ -125,7 +125,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 void Transform::DetachFromParent() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  // From the back: the child leaving is most often the last one (pools, level teardown).
+  siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
   parent_ = nullptr;
 }
 
@@ -163,7 +164,7 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
 }

@@ -27,15 +27,19 @@ Transform& ObjectPool::root() const {
 
 ObjectPool::Shelf& ObjectPool::ShelfFor(std::string_view templateName) {
   auto it = shelves_.find(templateName);
-  if (it == shelves_.end()) it = shelves_.emplace(std::string(templateName), Shelf{}).first;
+  if (it == shelves_.end()) {
+    Shelf shelf;
+    shelf.root = &scene_.CreateObject(std::string(templateName), &root_->transform());
+    it = shelves_.emplace(std::string(templateName), shelf).first;
+  }
   return it->second;
 }
 
-GameObject* ObjectPool::Build(std::string_view templateName) {
+GameObject* ObjectPool::Build(std::string_view templateName, Shelf& shelf) {
   GameObject* object = Templates::Instantiate(scene_, templateName);
   if (!object) return nullptr;
   object->AddComponent<PooledObject>(*this, std::string(templateName));
-  object->transform().SetParent(&root_->transform(), false);
+  object->transform().SetParent(&shelf.root->transform(), false);
   return object;
 }
 
@@ -43,7 +47,7 @@ void ObjectPool::CreatePool(std::string_view templateName, int count) {
   Shelf& shelf = ShelfFor(templateName);
   shelf.parked.reserve(shelf.parked.size() + static_cast<size_t>(count > 0 ? count : 0));
   for (int i = 0; i < count; ++i) {
-    GameObject* object = Build(templateName);
+    GameObject* object = Build(templateName, shelf);
     if (!object) return;
     shelf.parked.push_back(object);
   }
@@ -57,7 +61,7 @@ GameObject* ObjectPool::Spawn(std::string_view templateName, Transform* parent,
     object = shelf.parked.back();
     shelf.parked.pop_back();
   } else {
-    object = Build(templateName);
+    object = Build(templateName, shelf);
     if (!object) return nullptr;
   }
   object->SetActive(false);
@@ -84,7 +88,7 @@ void ObjectPool::Recycle(GameObject& object) {
   Shelf& shelf = marker->pool_.ShelfFor(marker->templateName_);
   --shelf.spawned;
   object.SetActive(false);
-  object.transform().SetParent(&marker->pool_.root_->transform(), false);
+  object.transform().SetParent(&shelf.root->transform(), false);
   shelf.parked.push_back(&object);
 }
 

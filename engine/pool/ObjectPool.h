@@ -34,7 +34,9 @@ class PooledObject : public Component {
 /// Pools of template instances. Spawning takes a parked instance (building one when none is
 /// left), sets its parent, local position and identity rotation, then activates it, so its
 /// OnEnable sees its place. Recycling deactivates it and parks it under the pool; recycling a
-/// parked object does nothing. After warm-up neither allocates.
+/// parked object does nothing. After warm-up neither allocates. Each template's instances are
+/// parked under a shelf object of their own, the one taken next last, so both cost the same
+/// however many objects are parked.
 class ObjectPool {
  public:
   explicit ObjectPool(Scene& scene);
@@ -54,16 +56,18 @@ class ObjectPool {
 
   size_t parkedCount(std::string_view templateName) const;
   size_t spawnedCount(std::string_view templateName) const;
-  /// The parent of parked instances (inactive).
+  /// The parent of the shelves of parked instances (inactive).
   Transform& root() const;
 
  private:
   struct Shelf {
+    /// The parent of this template's parked instances (under the pool's root).
+    GameObject* root = nullptr;
     std::vector<GameObject*> parked;
     size_t spawned = 0;
   };
   Shelf& ShelfFor(std::string_view templateName);
-  GameObject* Build(std::string_view templateName);
+  GameObject* Build(std::string_view templateName, Shelf& shelf);
 
   static inline ObjectPool* current_ = nullptr;
   Scene& scene_;
