@@ -36,6 +36,20 @@ bool IsFiniteNumber(const JsonNode& node) {
          std::fabs(node.AsDouble()) < kMaxPixels;
 }
 
+// The filled cells of every tile layer and the objects of every object layer, counted up to
+// just past the bound.
+long BuiltCount(const JsonNode& layers) {
+  long count = 0;
+  for (JsonNode layer : layers) {
+    for (JsonNode entry : layer["data"]) {
+      if (!entry.IsNumber() || entry.AsDouble() != 0) ++count;
+    }
+    count += static_cast<long>(layer["objects"].Count());
+    if (count > LevelFile::kMaxBuilt) break;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::optional<LevelFile> LevelFile::Read(const std::string& resourcePath,
@@ -83,6 +97,13 @@ std::optional<LevelFile> LevelFile::Parse(const std::string& text,
   file.width_ = static_cast<int>(w);
   file.height_ = static_cast<int>(h);
   if (!parsed.root["layers"].IsArray()) Complain(resourcePath, "\"layers\" is not an array");
+  const long built = BuiltCount(parsed.root["layers"]);
+  if (built > kMaxBuilt) {
+    Complain(resourcePath, "would build " + std::to_string(built) +
+                               " tiles and objects, more than the " + std::to_string(kMaxBuilt) +
+                               " a level may hold; nothing built");
+    return std::nullopt;
+  }
   return file;
 }
 

@@ -18,6 +18,9 @@ class LevelFile {
   static constexpr int kMaxColumns = 20000;
   static constexpr int kMaxRows = 2000;
   static constexpr long kMaxCells = 2'000'000;
+  /// The most tiles (filled cells of every tile layer) and objects a level may build: a hundred
+  /// times our busiest level, and what loads, plays and tears down in a few seconds.
+  static constexpr long kMaxBuilt = 250'000;
   /// Tiled keeps flip flags in the top three bits of a tile id.
   static constexpr uint32_t kFlipBits = 0xE0000000u;
 

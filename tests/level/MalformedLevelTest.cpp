@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "level/LevelFile.h"
 #include "player/PlayerController.h"
 #include "tests/support/GameHarness.h"
 
@@ -53,6 +55,36 @@ TEST(MalformedLevels, EachFaultIsReportedWithTheFileAndSurvived) {
     EXPECT_EQ(harness.map().GameMapTransform->childCount(), 0) << c.file;
     EXPECT_TRUE(PlayerController::Instance->gameObject().activeSelf()) << c.file;
     harness.Run(2);  // the game goes on
+  }
+}
+
+TEST(MalformedLevels, ALevelThatWouldBuildTooMuchIsRefusedWhole) {
+  // Beyond the bound a level is refused as a whole, counted over all its layers.
+  const int width = 1000;
+  const int height = 126;
+  std::string data = "[";
+  for (int i = 0; i < width * height; ++i) data += i ? ",1" : "1";
+  data += "]";
+  const std::string layer = "{\"name\":\"Map\",\"data\":" + data + "}";
+  const std::string background = "{\"name\":\"bg\",\"data\":" + data + "}";
+  ASSERT_GT(2L * width * height, LevelFile::kMaxBuilt);
+  ASSERT_LT(1L * width * height, LevelFile::kMaxBuilt);
+  GameHarness harness;
+  struct Case {
+    const char* name;
+    std::vector<std::string> layers;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"one_layer.json", {layer}, false},
+      {"two_layers.json", {layer, background}, true},
+  };
+  for (const Case& c : cases) {
+    engine::Log::Clear();
+    auto path = harness.WriteLevel(c.name, testing_support::ClassicLevel(width, height, c.layers));
+    ASSERT_TRUE(harness.game().StartLevel("classic:" + path.string())) << c.name;
+    EXPECT_EQ(LoggedTogether(c.name, "tiles and objects, more than the"), c.refused) << c.name;
+    EXPECT_EQ(harness.map().GameMapTransform->childCount() == 0, c.refused) << c.name;
   }
 }
 
