@@ -98,7 +98,7 @@ void BM_BuildScaledLevel(benchmark::State& state) {
   const auto path = ScaledLevel(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     Game g;
-    g.game->map().Mode = 1;
+    g.game->map().Mode = GameMode::Classic;
     auto start = std::chrono::steady_clock::now();
     g.game->map().LoadFile(path);
     auto built = std::chrono::steady_clock::now();
