@@ -28,6 +28,11 @@ constexpr int kDodgeFrames = 8;
 // Fireballs are thrown no faster than this (the hero allows one per 0.2 s; a little slower so
 // that every tap counts).
 constexpr int kFireInterval = 15;
+// Fire bars are watched within this reach of the hero: a chain's arm is about 1.5 units long.
+constexpr float kBarSight = 4.5f;
+// Running on is safe when no bar meets the hero in this many frames (0.8 s: 4 units of running,
+// past a chain's whole swing).
+constexpr int kBarLookFrames = 48;
 }  // namespace
 
 void AutoPlayer::Sample(engine::InputFrame& frame) {
@@ -51,9 +56,31 @@ void AutoPlayer::StandBy() {
 
 void AutoPlayer::Decide(PlayerController& hero) {
   Sight sight = lookout_.Look(hero);
+  clock_.Look(hero.ColliderTransform->position().xy(), kBarSight, hero.MonsterMask);
+  BossBase* boss = sight.standing && backOffFrames_ == 0 ? fight_.Find(hero) : nullptr;
+  if (boss) {
+    FightBoss(hero, *boss);
+    return;
+  }
   Steer(hero, sight);
   HandleJump(hero, sight);
   HandleFire(hero, sight);
+}
+
+void AutoPlayer::FightBoss(PlayerController& hero, BossBase& boss) {
+  BossFight::Move move = fight_.Decide(hero, boss, predictor_);
+  Hold(Key::Right, move.steering == Steering::Right);
+  Hold(Key::Left, move.steering == Steering::Left);
+  watchFrames_ = 0;
+  if (keys_.IsHeld(Key::Space)) {
+    HoldOrEndJump(hero);
+    return;
+  }
+  ++releasedFrames_;
+  if (move.jump && releasedFrames_ > kReleaseFrames) {
+    Hold(Key::Space, true);
+    jumpFrames_ = 0;
+  }
 }
 
 void AutoPlayer::Steer(PlayerController& hero, const Sight& sight) {
@@ -66,6 +93,11 @@ void AutoPlayer::Steer(PlayerController& hero, const Sight& sight) {
     return;
   }
   Steering steering = sight.standing ? Steering::Right : SteerInTheAir(hero, sight);
+  if (sight.standing && RunMeetsBar(hero, true)) {
+    // A chain swings through the way ahead: wait for it where it cannot reach, or step back.
+    steering = Steering::Coast;
+    if (RunMeetsBar(hero, false)) backOffFrames_ = kDodgeFrames;
+  }
   Hold(Key::Right, steering == Steering::Right);
   Hold(Key::Left, steering == Steering::Left);
   if (steering == Steering::Right) WatchHeadway(hero);
@@ -74,16 +106,35 @@ void AutoPlayer::Steer(PlayerController& hero, const Sight& sight) {
 Steering AutoPlayer::SteerInTheAir(PlayerController& hero, const Sight& sight) {
   bool holdingJump = keys_.IsHeld(Key::Space);
   Steering best = Steering::Right;
-  Lookout::Risk bestRisk = lookout_.Judge(hero, predictor_.Predict(hero, best, holdingJump), sight);
+  Lookout::Risk bestRisk = Assess(hero, predictor_.Predict(hero, best, holdingJump), sight);
   for (Steering other : {Steering::Coast, Steering::Left}) {
     if (bestRisk == Lookout::Risk::Safe) break;
-    Lookout::Risk risk = lookout_.Judge(hero, predictor_.Predict(hero, other, holdingJump), sight);
+    Lookout::Risk risk = Assess(hero, predictor_.Predict(hero, other, holdingJump), sight);
     if (risk < bestRisk) {
       best = other;
       bestRisk = risk;
     }
   }
   return best;
+}
+
+Lookout::Risk AutoPlayer::Assess(PlayerController& hero, const FlightPredictor::Landing& landing,
+                                 const Sight& sight) {
+  if (clock_.PathHits(predictor_.path(), hero._boundsize)) return Lookout::Risk::Fall;
+  return lookout_.Judge(hero, landing, sight);
+}
+
+bool AutoPlayer::RunMeetsBar(PlayerController& hero, bool run) {
+  if (clock_.empty()) return false;
+  engine::Vec2 feet = hero.ColliderTransform->position().xy();
+  float speed = run ? hero._curSpeed : 0.0f;
+  constexpr float kFrame = 1.0f / 60.0f;
+  for (int frame = 1; frame <= kBarLookFrames; ++frame) {
+    if (run) speed += (hero._moveSpeed - speed) * kFrame * hero._timeToLerp;
+    feet.x += speed * kFrame;
+    if (clock_.Hits(feet, hero._boundsize, static_cast<float>(frame) * kFrame)) return true;
+  }
+  return false;
 }
 
 void AutoPlayer::WatchHeadway(PlayerController& hero) {
@@ -110,6 +161,11 @@ void AutoPlayer::HandleJump(PlayerController& hero, const Sight& sight) {
     return;
   }
   if (sight.wallAhead || sight.pitAhead || monster || JumpNowIsSafe(hero, sight)) {
+    // Never into a turning chain.
+    if (!clock_.empty()) {
+      predictor_.PredictJump(hero, Steering::Right);
+      if (clock_.PathHits(predictor_.path(), hero._boundsize)) return;
+    }
     Hold(Key::Space, true);
     jumpFrames_ = 0;
   }
@@ -128,7 +184,7 @@ void AutoPlayer::HoldOrEndJump(PlayerController& hero) {
 
 bool AutoPlayer::JumpLandsWell(PlayerController& hero, const Sight& sight) {
   FlightPredictor::Landing landing = predictor_.PredictJump(hero, Steering::Right);
-  return lookout_.Judge(hero, landing, sight) < Lookout::Risk::BesideMonster;
+  return Assess(hero, landing, sight) < Lookout::Risk::BesideMonster;
 }
 
 bool AutoPlayer::JumpNowIsSafe(PlayerController& hero, const Sight& sight) {

@@ -2,7 +2,9 @@
 
 #include "engine/input/InputSource.h"
 #include "engine/input/VirtualInput.h"
+#include "tools/bot/BossFight.h"
 #include "tools/bot/FlightPredictor.h"
+#include "tools/bot/HazardClock.h"
 #include "tools/bot/Lookout.h"
 #include "tools/bot/Sight.h"
 #include "tools/bot/Steering.h"
@@ -35,12 +37,19 @@ class AutoPlayer : public engine::InputSource {
   /// Let go of everything while the hero is out of the player's hands (pipes, the pole, death).
   void StandBy();
   void Decide(PlayerController& hero);
+  /// On the ground near a live skeleton: close in and stomp it, or keep clear of it.
+  void FightBoss(PlayerController& hero, BossBase& boss);
   void Steer(PlayerController& hero, const Sight& sight);
   /// The steering whose predicted landing is the least bad, right first.
   Steering SteerInTheAir(PlayerController& hero, const Sight& sight);
   void HandleJump(PlayerController& hero, const Sight& sight);
   /// Keeps Space held while the boost lasts and the hero rises, then lets go.
   void HoldOrEndJump(PlayerController& hero);
+  /// How bad the prediction just made is: its landing, or worse when its path meets a fire bar.
+  Lookout::Risk Assess(PlayerController& hero, const FlightPredictor::Landing& landing,
+                       const Sight& sight);
+  /// Running on from here, or standing here, would meet a turning fire bar within a moment.
+  bool RunMeetsBar(PlayerController& hero, bool run);
   /// A jump started now would come down on floor and away from monsters.
   bool JumpLandsWell(PlayerController& hero, const Sight& sight);
   /// A pit is near and a jump started now would come down safely beyond it.
@@ -53,6 +62,8 @@ class AutoPlayer : public engine::InputSource {
   engine::VirtualInput keys_;
   Lookout lookout_;
   FlightPredictor predictor_;
+  HazardClock clock_;
+  BossFight fight_;
   /// Frames Space has been held in the current jump; 0 when not held.
   int jumpFrames_ = 0;
   /// Frames since Space was let go (a new jump needs it released for a frame first).

@@ -44,6 +44,7 @@ constexpr float kFallDepth = 8.0f;
 
 FlightPredictor::FlightPredictor() {
   hits_.reserve(32);
+  path_.reserve(kHorizonFrames);
 }
 
 FlightPredictor::Landing FlightPredictor::Predict(const PlayerController& hero, Steering steering,
@@ -72,11 +73,13 @@ FlightPredictor::Landing FlightPredictor::Fly(const PlayerController& hero, Stat
                                               Steering steering) {
   float startY = state.feet.y;
   Landing landing;
+  path_.clear();
   for (int frame = 1; frame <= kHorizonFrames; ++frame) {
     if (state.jumping && state.velocity.y <= 0) state.gravityScale = kJumpFallGravityScale;
     // As in the game's frame: the physics moves the hero up or down, then he runs.
     bool landed = StepUpOrDown(hero, state);
     state.feet.x += StepAcross(hero, state, steering);
+    path_.push_back(state.feet);
     if (landed) {
       landing.onFloor = true;
       landing.feet = state.feet;

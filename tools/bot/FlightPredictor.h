@@ -34,6 +34,8 @@ class FlightPredictor {
   Landing Predict(const PlayerController& hero, Steering steering, bool holdingJump);
   /// The landing of a held jump started now, steered `steering`.
   Landing PredictJump(const PlayerController& hero, Steering steering);
+  /// Where the feet were at each frame of the last prediction, the first frame first.
+  const std::vector<engine::Vec2>& path() const { return path_; }
 
  private:
   struct State {
@@ -55,6 +57,7 @@ class FlightPredictor {
   float HeadRoom(const PlayerController& hero, engine::Vec2 feet, float rise);
 
   std::vector<engine::RaycastHit> hits_;
+  std::vector<engine::Vec2> path_;
 };
 
 }  // namespace bot

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "monsters/BossBase.h"
 #include "monsters/Monster3.h"
 #include "monsters/Monster4Detect.h"
 #include "monsters/MonsterBase.h"
@@ -176,12 +177,15 @@ bool Lookout::IsDangerous(engine::Collider& collider) {
 }
 
 bool Lookout::IsHurtingMonster(engine::Collider& collider) {
+  if (collider.gameObject().GetComponentInParent<BossBase>()) return true;
   auto* monster = collider.gameObject().GetComponentInParent<MonsterBase>();
   return monster && monster->CanAttack;
 }
 
 bool Lookout::IsStompable(engine::Collider& collider) {
   if (collider.gameObject().CompareTag("GunBullet")) return true;
+  // A skeleton takes a stomp except in the second after the last one.
+  if (auto* boss = collider.gameObject().GetComponentInParent<BossBase>()) return boss->CanBeAttack;
   auto* monster = collider.gameObject().GetComponentInParent<MonsterBase>();
   // The frog hurts the hero who lands on it and the plant's jaws take him; fire, bars and the
   // boss (whose touch always hurts) are no better.
@@ -189,6 +193,10 @@ bool Lookout::IsStompable(engine::Collider& collider) {
 }
 
 float Lookout::WalkIn(engine::Collider& collider, float seconds) {
+  if (auto* boss = collider.gameObject().GetComponentInParent<BossBase>()) {
+    if (!boss->Active) return 0;
+    return (boss->_isMoveLeft ? -1.0f : 1.0f) * static_cast<float>(boss->MoveSpeed) * seconds;
+  }
   auto* monster = collider.gameObject().GetComponentInParent<MonsterBase>();
   if (!monster || !monster->IsLive) return 0;
   // A monster still asleep wakes up as the hero comes near and walks off to the left.
