@@ -63,7 +63,8 @@ TEST_P(BotCrossesCourse, AndReachesTheFinishAlive) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, BotCrossesCourse,
                          ::testing::Values(Course{"wall"}, Course{"step"}, Course{"pit"},
                                            Course{"walker"}, Course{"ledge"},
-                                           Course{"frog_ceiling"}, Course{"pole_after_drop"}),
+                                           Course{"frog_ceiling"}, Course{"pole_after_drop"},
+                                           Course{"bullets"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // No jump clears a five-cell wall: the bot keeps trying, walking back a little between tries.

@@ -13,6 +13,7 @@
 #include "monsters/MonsterBase.h"
 #include "player/PlayerController.h"
 #include "tools/bot/SolidHits.h"
+#include "world/GunBullet.h"
 
 using engine::Physics;
 using engine::Vec2;
@@ -94,8 +95,12 @@ Sight Lookout::Look(PlayerController& hero) {
     sight.pitNear = FloorDepth(hero, {body.front() + reach, body.feet.y}, kPitDepth) > kPitDepth;
   }
   float head = body.size.y;
+  // A bullet flies level: one that passes over the standing hero's head is walked under, since
+  // jumping would only meet it.
   sight.monsterAhead =
-      DangerIn(hero, body, kMonsterNear, kMonsterFar, kMonsterFromFeet, head + kMonsterAboveHead);
+      DangerIn(hero, body, kMonsterNear, kMonsterFar, kMonsterFromFeet, head + kMonsterAboveHead,
+               &IsDangerousNonBullet) ||
+      DangerIn(hero, body, kMonsterNear, kMonsterFar, kMonsterFromFeet, head, &IsDangerousBullet);
   sight.monsterAbove = DangerIn(hero, body, -body.size.x - kAboveSide, kAboveSide, head,
                                 head + kAboveReach, &IsHurtingMonster);
   sight.fireTarget = DangerIn(hero, body, kMonsterNear, kFireFar, kFireFromFeet, head);
@@ -180,6 +185,16 @@ bool Lookout::IsHurtingMonster(engine::Collider& collider) {
   if (collider.gameObject().GetComponentInParent<BossBase>()) return true;
   auto* monster = collider.gameObject().GetComponentInParent<MonsterBase>();
   return monster && monster->CanAttack;
+}
+
+bool Lookout::IsDangerousBullet(engine::Collider& collider) {
+  // Flying at the hero, or waiting for him: either way it will be in his path.
+  auto* bullet = collider.gameObject().GetComponentInParent<GunBullet>();
+  return bullet && bullet->Direct.x <= 0 && IsDangerous(collider);
+}
+
+bool Lookout::IsDangerousNonBullet(engine::Collider& collider) {
+  return !collider.gameObject().GetComponentInParent<GunBullet>() && IsDangerous(collider);
 }
 
 bool Lookout::IsStompable(engine::Collider& collider) {

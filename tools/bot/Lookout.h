@@ -57,6 +57,10 @@ class Lookout {
   static bool IsDangerous(engine::Collider& collider);
   /// A live monster whose touch hurts a standing hero (not fire, bars or bullets).
   static bool IsHurtingMonster(engine::Collider& collider);
+  /// A bullet flying left, at a hero running right, or waiting to.
+  static bool IsDangerousBullet(engine::Collider& collider);
+  /// In the way, and no bullet.
+  static bool IsDangerousNonBullet(engine::Collider& collider);
   /// Landing on it is a stomp that does the hero no harm.
   static bool IsStompable(engine::Collider& collider);
   /// How far it may have walked in `seconds`, units (positive: to the right).
