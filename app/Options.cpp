@@ -63,6 +63,8 @@ const std::map<std::string, ValueSetter, std::less<>>& ValueOptions() {
       {"--replay", [](const std::string& v, Options& o) { return !(o.replayFile = v).empty(); }},
       {"--screenshot", ParseScreenshot},
       {"--demo", [](const std::string& v, Options& o) { return !(o.demo = v).empty(); }},
+      {"--remote-config",
+       [](const std::string& v, Options& o) { return !(o.remoteConfig = v).empty(); }},
       {"--ads",
        [](const std::string& v, Options& o) {
          o.ads = v;
@@ -82,6 +84,7 @@ const std::map<std::string, bool Options::*, std::less<>>& FlagOptions() {
       {"--analytics", &Options::analytics},
       {"--analytics-json", &Options::analyticsJson},
       {"--stats", &Options::stats},
+      {"--notifications", &Options::notifications},
   };
   return table;
 }
@@ -142,11 +145,13 @@ std::string UsageText() {
          "  --seed N              seed of the random generator\n"
          "  --demo NAME           run an engine demo scene (engine)\n"
          "  --fullscreen          start fullscreen\n"
+         "  --remote-config SRC   remote configuration from an http(s) address or a JSON file\n"
          "  --ads all|none|no-video  which house ads can fill (default: all)\n"
          "  --analytics           print the analytics events recorded in the data folder\n"
          "  --analytics-json      the same, one JSON object a line\n"
          "  --stats               at exit, print start to first frame, CPU ms per frame,\n"
          "                        frames per second and peak memory\n"
+         "  --notifications       print the scheduled reminders and when they would show\n"
          "  --help                this text\n";
 }
 

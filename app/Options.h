@@ -31,6 +31,9 @@ struct Options {
   /// A named engine demo scene instead of the game.
   std::string demo;
   bool fullscreen = false;
+  /// Where remote configuration comes from (an http(s) address or a JSON file); empty: the
+  /// data folder's services.json decides.
+  std::string remoteConfig;
   /// "all", "none" or "no-video"; empty: the data folder's services.json decides.
   std::string ads;
   /// Print what the services recorded in the data folder, then exit.
@@ -38,6 +41,7 @@ struct Options {
   bool analyticsJson = false;
   /// At exit, print start time, CPU per frame, frame rate and peak memory.
   bool stats = false;
+  bool notifications = false;
 };
 
 /// The outcome of parsing: options, or one line naming what was wrong.

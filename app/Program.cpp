@@ -85,15 +85,19 @@ std::filesystem::path Program::DataFolder() const {
 void Program::InstallServiceSettings(const std::filesystem::path& dataFolder) const {
   ServiceSettings settings = ServiceSettings::ReadFolder(dataFolder);
   if (auto fill = ServiceSettings::ParseFill(options_.ads)) settings.ads = *fill;
+  if (!options_.remoteConfig.empty()) settings.remoteConfig = options_.remoteConfig;
   ServiceSettings::Install(settings);
 }
 
 bool Program::PrintsReport() const {
-  return options_.analytics || options_.analyticsJson;
+  return options_.analytics || options_.analyticsJson || options_.notifications;
 }
 
 int Program::PrintReport() const {
-  ServiceReports::PrintAnalytics(DataFolder(), options_.analyticsJson, std::cout);
+  if (options_.analytics || options_.analyticsJson) {
+    ServiceReports::PrintAnalytics(DataFolder(), options_.analyticsJson, std::cout);
+  }
+  if (options_.notifications) ServiceReports::PrintNotifications(DataFolder(), std::cout);
   return 0;
 }
 

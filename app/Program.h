@@ -45,7 +45,8 @@ class Program {
   std::filesystem::path DataFolder() const;
   /// The data folder's services.json, with the command line's service options over it.
   void InstallServiceSettings(const std::filesystem::path& dataFolder) const;
-  /// `--analytics` (or `--analytics-json`): print the services' records instead of running.
+  /// `--analytics` (`--analytics-json`), `--notifications`: print the services' records
+  /// instead of running.
   bool PrintsReport() const;
   int PrintReport() const;
   bool Setup();

@@ -16,7 +16,9 @@
 #include "services/Advertising.h"
 #include "services/HouseAdOverlay.h"
 #include "services/HouseAds.h"
+#include "services/LocalPush.h"
 #include "services/ManagerAds.h"
+#include "services/RemoteConfig.h"
 #include "services/RewardedVideoOffer.h"
 #include "services/ScreenTracker.h"
 
@@ -195,5 +197,7 @@ void BuildServices(engine::Scene& scene) {
   services.AddComponent<ManagerAds>();
   services.AddComponent<ScreenTracker>();
   services.AddComponent<API>();
+  services.AddComponent<LocalPush>();
+  services.AddComponent<RemoteConfig>();
   BuildHouseAdOverlay(scene);
 }

@@ -1,31 +1,14 @@
 #include "services/Analytics.h"
 
-#include <chrono>
-#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "services/ServiceClock.h"
 #include "services/ServiceDatabase.h"
 
 namespace {
 
 bool initialized = false;
-
-std::int64_t NowMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-std::string IsoTime(std::int64_t atMs) {
-  std::time_t seconds = static_cast<std::time_t>(atMs / 1000);
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[40];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-  char withMs[48];
-  std::snprintf(withMs, sizeof withMs, "%s.%03dZ", text, static_cast<int>(atMs % 1000));
-  return withMs;
-}
 
 // Texts that are not valid UTF-8 are kept with replacement characters rather than refused.
 std::string Dump(const nlohmann::json& json) {
@@ -119,7 +102,10 @@ void Analytics::Append(std::string_view kind, std::string_view name, const std::
   if (!initialized) Initialize();
   ServiceStatement insert(ServiceDatabase::Handle(),
                           "INSERT INTO analytics(at_ms, kind, name, params) VALUES(?1,?2,?3,?4)");
-  insert.Bind(1, static_cast<long long>(NowMs())).Bind(2, kind).Bind(3, name).Bind(4, params);
+  insert.Bind(1, static_cast<long long>(ServiceClock::NowMs()))
+      .Bind(2, kind)
+      .Bind(3, name)
+      .Bind(4, params);
   insert.Run();
 }
 
@@ -136,14 +122,16 @@ std::vector<Analytics::Row> Analytics::Rows() {
 
 std::string Analytics::FormatLine(const Row& row) {
   // The name is quoted: some event names end in a space that must stay visible.
-  return IsoTime(row.atMs) + " " + row.kind + " " + Dump(nlohmann::json(row.name)) + " " +
-         row.params;
+  return ServiceClock::IsoTime(row.atMs) + " " + row.kind + " " + Dump(nlohmann::json(row.name)) +
+         " " + row.params;
 }
 
 std::string Analytics::FormatJson(const Row& row) {
   nlohmann::json params = nlohmann::json::parse(row.params, nullptr, false);
   if (params.is_discarded()) params = row.params;
-  nlohmann::json line = {
-      {"time", IsoTime(row.atMs)}, {"kind", row.kind}, {"name", row.name}, {"params", params}};
+  nlohmann::json line = {{"time", ServiceClock::IsoTime(row.atMs)},
+                         {"kind", row.kind},
+                         {"name", row.name},
+                         {"params", params}};
   return Dump(line);
 }

@@ -1,14 +1,16 @@
 #include "services/ServiceSettings.h"
 
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/files/TextFile.h"
 #include "engine/log/Log.h"
 #include "scene/ServiceTuning.h"
 
 namespace {
+
+// A settings file is a few lines; anything much larger is not one.
+constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
 
 ServiceSettings& Installed() {
   static ServiceSettings settings;
@@ -69,14 +71,13 @@ ServiceSettings ServiceSettings::ReadFolder(const std::filesystem::path& folder)
   std::filesystem::path file = folder / kFileName;
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return ServiceSettings();
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    engine::Log::Warning(file.string() + " cannot be read; the service settings are defaults.");
+  engine::TextFile::Result read = engine::TextFile::Read(file, kMaxSettingsBytes);
+  if (!read.ok()) {
+    engine::Log::Warning(file.string() + ": " + read.problem +
+                         "; the service settings are defaults.");
     return ServiceSettings();
   }
-  return FromText(text.str(), file.string());
+  return FromText(*read.text, file.string());
 }
 
 ServiceSettings ServiceSettings::FromText(std::string_view text, std::string_view source) {
