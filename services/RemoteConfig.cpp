@@ -32,7 +32,7 @@ void RemoteConfig::Update() {
 
 void RemoteConfig::OnDestroy() {
   CloudSuite::TokenReceived.Unsubscribe(tokenSubscription_);
-  if (Instance == this) Instance = nullptr;
+  ReleaseInstance();
 }
 
 void RemoteConfig::OnTokenReceived(const void*, const std::string&) {
@@ -45,8 +45,11 @@ void RemoteConfig::DependencyCheckFinished(CloudSuite::DependencyStatus status) 
     InitializeServices();
     return;
   }
-  Log::Error(std::string("Could not resolve all cloud suite dependencies: ") +
-             CloudSuite::Name(status));
+  // Having no source set is how the game runs without remote configuration, not a fault.
+  Log::Write(
+      status == CloudSuite::DependencyStatus::UnavailableMissing ? engine::LogLevel::Info
+                                                                 : engine::LogLevel::Error,
+      std::string("Could not resolve all cloud suite dependencies: ") + CloudSuite::Name(status));
 }
 
 void RemoteConfig::InitializeServices() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 #include "services/CloudSuite.h"
 #include "services/RemoteConfigService.h"
 
@@ -12,10 +13,8 @@
 /// `GameConfig` and rebuilds the reminder schedule. The copy reads the values active before
 /// this fetch, and the fetched ones are activated afterwards: what one run fetches reaches
 /// `GameConfig` in the next. Everything asynchronous completes on the main thread.
-class RemoteConfig : public engine::Component {
+class RemoteConfig : public engine::Component, public engine::SceneInstance<RemoteConfig> {
  public:
-  static inline RemoteConfig* Instance = nullptr;
-
   /// No operation sets or reads it.
   bool servicesInitialized = false;
   /// The dependency check's result; "unavailable for another reason" until it completes.
@@ -24,7 +23,7 @@ class RemoteConfig : public engine::Component {
   RemoteConfig();
   ~RemoteConfig() override;
 
-  void Awake() override { Instance = this; }
+  void Awake() override { ClaimInstance(); }
   void Start() override;
   void Update() override;
   void OnDestroy() override;

@@ -63,11 +63,14 @@ TEST(Options, BadInputIsOneLineNamingIt) {
 }  // namespace
 
 TEST(Options, ReadsTheServiceOptions) {
-  auto parsed = app::ParseOptions({"--ads", "no-video", "--analytics", "--analytics-json"});
+  auto parsed = app::ParseOptions({"--ads", "no-video", "--analytics", "--analytics-json",
+                                   "--notifications", "--remote-config", "http://127.0.0.1:1/c"});
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   EXPECT_EQ(parsed.options.ads, "no-video");
   EXPECT_TRUE(parsed.options.analytics);
   EXPECT_TRUE(parsed.options.analyticsJson);
+  EXPECT_TRUE(parsed.options.notifications);
+  EXPECT_EQ(parsed.options.remoteConfig, "http://127.0.0.1:1/c");
   for (const char* fill : {"some", "", "ALL"}) {
     auto bad = app::ParseOptions({"--ads", fill});
     EXPECT_FALSE(bad.ok()) << fill;
