@@ -36,11 +36,11 @@ struct Options {
   std::string remoteConfig;
   /// "all", "none" or "no-video"; empty: the data folder's services.json decides.
   std::string ads;
+  /// At exit, print start time, CPU per frame, frame rate and peak memory.
+  bool stats = false;
   /// Print what the services recorded in the data folder, then exit.
   bool analytics = false;
   bool analyticsJson = false;
-  /// At exit, print start time, CPU per frame, frame rate and peak memory.
-  bool stats = false;
   bool notifications = false;
 };
 
