@@ -1,7 +1,7 @@
 #include "engine/audio/AudioFileInfo.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -21,26 +21,62 @@ uint64_t ReadU64(const unsigned char* p) {
   return uint64_t(ReadU32(p)) | uint64_t(ReadU32(p + 4)) << 32;
 }
 
+// The parts of a file the readers ask for, read where they lie: a sound's header and page
+// headers are a few bytes each, and the samples between them are never read.
+class FileBytes {
+ public:
+  explicit FileBytes(const std::filesystem::path& file) : in_(file, std::ios::binary) {
+    if (in_) {
+      in_.seekg(0, std::ios::end);
+      size_ = static_cast<uint64_t>(std::max<std::streamoff>(in_.tellg(), 0));
+    }
+  }
+  bool ok() const { return static_cast<bool>(in_); }
+  uint64_t size() const { return size_; }
+  /// `count` bytes from `at`; fewer at the end of the file.
+  std::string Read(uint64_t at, size_t count) {
+    if (at >= size_) return {};
+    count = static_cast<size_t>(std::min<uint64_t>(count, size_ - at));
+    std::string bytes(count, '\0');
+    in_.clear();
+    in_.seekg(static_cast<std::streamoff>(at));
+    in_.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in_.gcount(), 0)));
+    return bytes;
+  }
+
+ private:
+  std::ifstream in_;
+  uint64_t size_ = 0;
+};
+
+const unsigned char* Data(const std::string& bytes) {
+  return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
 // RIFF chunks: "fmt " gives the layout, "data" the size of the samples.
-std::optional<AudioFileInfo> ReadWav(std::string_view bytes) {
-  auto data = reinterpret_cast<const unsigned char*>(bytes.data());
-  if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
+std::optional<AudioFileInfo> ReadWav(FileBytes& file) {
+  std::string head = file.Read(0, 12);
+  if (head.size() < 12 || head.substr(0, 4) != "RIFF" || head.substr(8, 4) != "WAVE") {
     return std::nullopt;
   }
   AudioFileInfo info;
   uint32_t blockAlign = 0;
   bool haveData = false;
-  for (size_t at = 12; at + 8 <= bytes.size();) {
-    std::string_view id = bytes.substr(at, 4);
-    uint64_t size = ReadU32(data + at + 4);
-    size_t body = at + 8;
-    if (id == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
-      info.channels = ReadU16(data + body + 2);
-      info.sampleRate = int(ReadU32(data + body + 4));
-      blockAlign = ReadU16(data + body + 12);
+  for (uint64_t at = 12; at + 8 <= file.size();) {
+    std::string chunk = file.Read(at, 8);
+    if (chunk.size() < 8) break;
+    std::string_view id(chunk.data(), 4);
+    uint64_t size = ReadU32(Data(chunk) + 4);
+    uint64_t body = at + 8;
+    if (id == "fmt " && size >= 16 && body + 16 <= file.size()) {
+      std::string format = file.Read(body, 16);
+      info.channels = ReadU16(Data(format) + 2);
+      info.sampleRate = int(ReadU32(Data(format) + 4));
+      blockAlign = ReadU16(Data(format) + 12);
     } else if (id == "data") {
       // A file cut short holds fewer samples than its header claims: count what is there.
-      uint64_t present = bytes.size() - body;
+      uint64_t present = file.size() - body;
       info.frames = blockAlign ? (size < present ? size : present) / blockAlign : 0;
       haveData = true;
     }
@@ -55,23 +91,29 @@ std::optional<AudioFileInfo> ReadWav(std::string_view bytes) {
 // The identification packet (first page) gives the rate; the granule position of the last
 // page is the number of samples per channel. Pages are walked one by one, so bytes that merely
 // look like a page header inside the audio are never taken for one.
-std::optional<AudioFileInfo> ReadOgg(std::string_view bytes) {
-  auto data = reinterpret_cast<const unsigned char*>(bytes.data());
+std::optional<AudioFileInfo> ReadOgg(FileBytes& file) {
   constexpr size_t kHeader = 27;
-  if (bytes.size() < kHeader || bytes.substr(0, 4) != "OggS") return std::nullopt;
-  size_t packet = kHeader + data[26];
-  if (packet + 16 > bytes.size() || bytes.substr(packet, 7) != "\x01vorbis") return std::nullopt;
+  std::string first = file.Read(0, kHeader);
+  if (first.size() < kHeader || first.substr(0, 4) != "OggS") return std::nullopt;
+  uint64_t packet = kHeader + Data(first)[26];
+  std::string identification = file.Read(packet, 16);
+  if (identification.size() < 16 || identification.substr(0, 7) != "\x01vorbis") {
+    return std::nullopt;
+  }
   AudioFileInfo info;
-  info.channels = data[packet + 11];
-  info.sampleRate = int(ReadU32(data + packet + 12));
+  info.channels = Data(identification)[11];
+  info.sampleRate = int(ReadU32(Data(identification) + 12));
   uint64_t granule = ~uint64_t(0);
-  for (size_t at = 0; at + kHeader <= bytes.size() && bytes.substr(at, 4) == "OggS";) {
-    size_t segments = data[at + 26];
-    if (at + kHeader + segments > bytes.size()) break;
-    size_t body = 0;
-    for (size_t i = 0; i < segments; ++i) body += data[at + kHeader + i];
-    if (at + kHeader + segments + body > bytes.size()) break;  // a cut-off last page
-    uint64_t pageGranule = ReadU64(data + at + 6);
+  for (uint64_t at = 0; at + kHeader <= file.size();) {
+    std::string page = file.Read(at, kHeader);
+    if (page.size() < kHeader || page.substr(0, 4) != "OggS") break;
+    size_t segments = Data(page)[26];
+    if (at + kHeader + segments > file.size()) break;
+    std::string lacing = file.Read(at + kHeader, segments);
+    uint64_t body = 0;
+    for (unsigned char lace : lacing) body += lace;
+    if (at + kHeader + segments + body > file.size()) break;  // a cut-off last page
+    uint64_t pageGranule = ReadU64(Data(page) + 6);
     if (pageGranule != ~uint64_t(0)) granule = pageGranule;  // all ones: no packet ends here
     at += kHeader + segments + body;
   }
@@ -86,9 +128,8 @@ std::optional<AudioFileInfo> ReadOgg(std::string_view bytes) {
 }  // namespace
 
 std::optional<AudioFileInfo> AudioFileInfo::Read(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  FileBytes bytes(file);
+  if (!bytes.ok()) return std::nullopt;
   if (auto wav = ReadWav(bytes)) return wav;
   return ReadOgg(bytes);
 }

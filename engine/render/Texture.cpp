@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -26,6 +27,24 @@ SDL_Surface* AsRgba(SDL_Surface* surface) {
 }
 }  // namespace
 
+// The size in a PNG's header (signature, then the IHDR chunk); false for anything else.
+bool PngSize(const std::string& file, int& width, int& height) {
+  SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+  if (!in) return false;
+  unsigned char header[24];
+  bool read = SDL_RWread(in, header, sizeof header, 1) == 1;
+  SDL_RWclose(in);
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!read || std::memcmp(header, kSignature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4)) {
+    return false;
+  }
+  auto big = [&](int at) {
+    return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+  };
+  width = big(16);
+  height = big(20);
+  return width > 0 && height > 0;
+}
 Texture::Texture(SDL_Surface* surface, std::string name)
     : surface_(AsRgba(surface)), name_(std::move(name)) {
   if (surface_) {
@@ -34,6 +53,27 @@ Texture::Texture(SDL_Surface* surface, std::string name)
   }
   liveIndex_ = LiveTextures().size();
   LiveTextures().push_back(this);
+}
+
+Texture::Texture(std::string file, int width, int height)
+    : pending_(true), name_(std::move(file)), width_(width), height_(height) {
+  liveIndex_ = LiveTextures().size();
+  LiveTextures().push_back(this);
+}
+
+SDL_Surface* Texture::surface() const {
+  if (pending_) {
+    pending_ = false;
+    surface_ = AsRgba(IMG_Load(name_.c_str()));
+    if (!surface_) {
+      Log::Warning("Cannot load image '" + name_ + "': " + IMG_GetError());
+    } else if (surface_->w != width_ || surface_->h != height_) {
+      Log::Warning("Image '" + name_ + "' changed size since it was opened; not drawn.");
+      SDL_FreeSurface(surface_);
+      surface_ = nullptr;
+    }
+  }
+  return surface_;
 }
 
 Texture::~Texture() {
@@ -49,6 +89,10 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& file) {
+  int width = 0, height = 0;
+  if (PngSize(file, width, height)) {
+    return std::shared_ptr<Texture>(new Texture(file, width, height));
+  }
   SDL_Surface* surface = IMG_Load(file.c_str());
   if (!surface) {
     Log::Warning("Cannot load image '" + file + "': " + IMG_GetError());
@@ -68,10 +112,12 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, uint32_t rgba) {
 }
 
 SDL_Texture* Texture::UploadFor(int slot, SDL_Renderer* renderer) const {
-  if (slot < 0 || slot >= kMaxUploadSlots || !surface_) return nullptr;
+  if (slot < 0 || slot >= kMaxUploadSlots) return nullptr;
   SDL_Texture*& upload = uploads_[slot];
   if (!upload) {
-    upload = SDL_CreateTextureFromSurface(renderer, surface_);
+    SDL_Surface* pixels = surface();
+    if (!pixels) return nullptr;
+    upload = SDL_CreateTextureFromSurface(renderer, pixels);
     if (!upload) {
       Log::Warning("Cannot upload texture '" + name_ + "': " + SDL_GetError());
       return nullptr;

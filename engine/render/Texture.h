@@ -12,7 +12,9 @@ namespace engine {
 
 /// An image in memory (RGBA pixels), independent of any renderer. Each SDL back end uploads it
 /// to its own renderer the first time it draws it and keeps that copy in a slot of the texture,
-/// so one image serves the window and the off-screen screenshot renderer alike.
+/// so one image serves the window and the off-screen screenshot renderer alike. A PNG loaded
+/// from a file is decoded on first use (its size comes from the header), so a sheet nothing
+/// draws costs no decoding and no pixels.
 class Texture {
  public:
   /// The most renderers that may hold an upload at once.
@@ -24,7 +26,8 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
   ~Texture();
 
-  /// Loads a PNG (or any format SDL_image reads); nullptr with a log line when it cannot.
+  /// A PNG (or any format SDL_image reads); nullptr with a log line when it cannot be read. A
+  /// PNG's pixels are decoded when first needed; one that fails then draws nothing (logged).
   static std::shared_ptr<Texture> Load(const std::string& file);
   /// A texture of `width`x`height` pixels of one colour (RGBA bytes), for code-made sprites.
   static std::shared_ptr<Texture> Solid(int width, int height, uint32_t rgba);
@@ -32,7 +35,8 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& name() const { return name_; }
-  SDL_Surface* surface() const { return surface_; }
+  /// The pixels, decoded now when they were not yet; null when decoding failed.
+  SDL_Surface* surface() const;
 
   /// This texture on `renderer`, uploaded on first use into `slot`.
   SDL_Texture* UploadFor(int slot, SDL_Renderer* renderer) const;
@@ -43,7 +47,12 @@ class Texture {
   static void ReleaseUploadSlot(int slot);
 
  private:
-  SDL_Surface* surface_ = nullptr;
+  /// A PNG of `width`x`height` to be decoded from `file` when first used.
+  Texture(std::string file, int width, int height);
+
+  mutable SDL_Surface* surface_ = nullptr;
+  /// Set while the pixels wait in the file.
+  mutable bool pending_ = false;
   std::string name_;
   int width_ = 0;
   int height_ = 0;

@@ -76,6 +76,33 @@ TEST_F(SheetFolder, TheTextureHoldsTheImagePixels) {
   EXPECT_EQ(pixels[5 * 4 + 1], 255);  // green at the right
 }
 
+TEST_F(SheetFolder, PixelsAreDecodedOnFirstUseNotAtLoad) {
+  const engine::SpriteSheet* sheet = engine::SpriteSheets::Load("Sheets/pair");
+  ASSERT_NE(sheet, nullptr);
+  // The size is known from the header alone; the pixels are read when first needed, so a
+  // file replaced in between shows that nothing was decoded at load.
+  fs::path image = root / "Sheets" / "pair.png";
+  SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(other, nullptr, SDL_MapRGBA(other->format, 0, 0, 255, 255));
+  ASSERT_EQ(IMG_SavePNG(other, image.string().c_str()), 0);
+  SDL_FreeSurface(other);
+  EXPECT_EQ(sheet->texture->width(), 8);
+  EXPECT_EQ(sheet->texture->height(), 4);
+  SDL_Surface* pixels = sheet->texture->surface();
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(static_cast<const uint8_t*>(pixels->pixels)[2], 255) << "blue, as the file is now";
+}
+
+TEST_F(SheetFolder, AnImageThatCannotBeDecodedLaterDrawsNothingAndIsReported) {
+  const engine::SpriteSheet* sheet = engine::SpriteSheets::Load("Sheets/pair");
+  ASSERT_NE(sheet, nullptr);
+  std::ofstream(root / "Sheets" / "pair.png", std::ios::trunc) << "not a picture any more";
+  engine::Log::Clear();
+  EXPECT_EQ(sheet->texture->surface(), nullptr);
+  EXPECT_TRUE(engine::Log::Contains("pair.png"));
+  EXPECT_EQ(sheet->texture->surface(), nullptr) << "and stays so, without trying again";
+}
+
 TEST_F(SheetFolder, AMissingSheetGivesNothingAndIsReported) {
   engine::Log::Clear();
   EXPECT_EQ(engine::SpriteSheets::Load("Sheets/none"), nullptr);
