@@ -10,6 +10,7 @@
 #include "monsters/Monster8.h"
 #include "monsters/MonsterBase.h"
 #include "player/FlagPoleScore.h"
+#include "player/HeroMovement.h"
 #include "player/PlayerController.h"
 #include "ui/SoundController.h"
 #include "world/Coin.h"
@@ -30,7 +31,6 @@ constexpr float kStompCastDistance = 0.1f;
 constexpr float kStompBounce = 5.0f;
 constexpr float kHardStompBounce = 8.0f;
 constexpr float kSpringLaunch = 15.0f;
-constexpr float kGravityGrounded = 2.5f;
 constexpr int kCoinPoints = 50;
 constexpr int kItemPoints = 1000;
 constexpr int kStarPoints = 2000;
@@ -158,7 +158,7 @@ void PlayerController::StompAt(engine::Collider& collider) {
 
 void PlayerController::PlayerHitLoxo(engine::Collider& spring) {
   if (Loxo* loxo = Find<Loxo>(spring)) loxo->LoxoActive();
-  PlayerRigid->SetGravityScale(kGravityGrounded);
+  PlayerRigid->SetGravityScale(HeroMovement::kGravityGrounded);
   _isJumping = true;
   PlayerRigid->SetVelocity({0, kSpringLaunch});
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "level/GameMap.h"
 #include "platforms/TienProtect.h"
+#include "player/HeroMovement.h"
 
 using engine::Input;
 using engine::Key;
@@ -43,7 +44,7 @@ void PlayerController::FixedUpdate() {
     if (_isGrounded) {
       _isJumping = false;
     } else {
-      PlayerRigid->SetGravityScale(3.0f);
+      PlayerRigid->SetGravityScale(HeroMovement::kGravityFalling);
       PlayOnce("nhay len");
       PlayerAnimation->speed = 1;
     }
@@ -59,7 +60,7 @@ void PlayerController::FixedUpdate() {
 
 void PlayerController::Update() {
   if (!_isGrounded && CheckGround()) {
-    if (PlayerRigid) PlayerRigid->SetGravityScale(2.5f);
+    if (PlayerRigid) PlayerRigid->SetGravityScale(HeroMovement::kGravityGrounded);
     if (GameMap::Instance) GameMap::Instance->CreateHitGroundEffect(Position());
   }
   _isGrounded = CheckGround();

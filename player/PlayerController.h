@@ -10,6 +10,7 @@
 #include "engine/core/Vector.h"
 #include "engine/physics/RaycastHit.h"
 #include "level/PipeType.h"
+#include "player/HeroMovement.h"
 
 namespace engine {
 class Collider;
@@ -71,11 +72,11 @@ class PlayerController : public engine::Component, public engine::SceneInstance<
   /// Hero position at the end of the previous frame.
   engine::Vec2 _oldPosition{};
   /// Top running speed, units per second.
-  float _moveSpeed = 5.0f;
+  float _moveSpeed = HeroMovement::kRunSpeed;
   /// Current horizontal speed, units per second, positive to the right.
   float _curSpeed = 0.0f;
   /// Acceleration rate (fraction of the gap per second).
-  float _timeToLerp = 3.0f;
+  float _timeToLerp = HeroMovement::kRunLerpRate;
   /// Seconds of held-jump boost used in the current jump.
   float _timeForJumpHigher = 0.0f;
   bool _isGrounded = false;

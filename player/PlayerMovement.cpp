@@ -11,6 +11,7 @@
 #include "level/OtherMapPipe.h"
 #include "level/Pipe.h"
 #include "platforms/stand_destroy_block.h"
+#include "player/HeroMovement.h"
 #include "player/PlayerController.h"
 #include "ui/SoundController.h"
 #include "world/BasicBox.h"
@@ -18,21 +19,11 @@
 using engine::Physics;
 using engine::Vec2;
 
+using namespace HeroMovement;
+
 namespace {
-constexpr float kJumpSpeed = 10.0f;
-// The held-jump boost: upward speed added per second of holding, for at most kJumpBoostTime.
-constexpr float kJumpBoost = 6.4f;
-constexpr float kJumpBoostTime = 0.25f;
-constexpr float kGravityGrounded = 2.5f;
-constexpr float kGravityBounce = 2.0f;
-// Below this speed (units per second) the release step stops the hero.
-constexpr float kCoastThreshold = 0.1f;
 // Ground braking is this many times the air braking.
 constexpr float kGroundBraking = 5.0f;
-// Side casts are thin boxes as tall as the body.
-constexpr float kSideCastWidth = 0.01f;
-// The side cast reaches just past the body's half width (plus this frame's move).
-constexpr float kSideReach = 0.51f;
 // Coasting looks two body widths ahead.
 constexpr float kCoastReach = 2.0f;
 constexpr float kGroundCastHeight = 0.01f;

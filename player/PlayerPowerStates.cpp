@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Color.h"
 #include "game/ManagerController.h"
+#include "player/HeroMovement.h"
 #include "player/PlayerController.h"
 
 namespace {
@@ -16,7 +17,6 @@ constexpr engine::Color kBlinkDim{0.5f, 0.5f, 0.5f, 0.5f};
 // The dying hero hops up once and falls through the level.
 constexpr float kDeathHopSpeed = 5.0f;
 constexpr float kDeathGravity = 1.0f;
-constexpr float kGravityGrounded = 2.5f;
 
 void SetObjectActive(engine::Collider* collider, bool active) {
   if (collider) collider->gameObject().SetActive(active);
@@ -129,7 +129,7 @@ void PlayerController::ResetPlayer(bool isBig) {
   IsImmortal = false;
   IsPlaying = true;
   _isSlipOn = false;
-  PlayerRigid->SetGravityScale(kGravityGrounded);
+  PlayerRigid->SetGravityScale(HeroMovement::kGravityGrounded);
   PlayerRigid->SetVelocity({0, 0});
   if (isBig) {
     SetBig();

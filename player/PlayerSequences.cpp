@@ -11,6 +11,7 @@
 #include "level/GameMap.h"
 #include "level/Pipe.h"
 #include "platforms/TienProtect.h"
+#include "player/HeroMovement.h"
 #include "player/PlayerController.h"
 #include "services/Advertising.h"
 #include "services/RewardedVideoOffer.h"
@@ -41,7 +42,6 @@ constexpr float kWalkOffDistance = 4.0f;
 constexpr float kWalkOffSeconds = 2.0f;
 constexpr float kWalkOffAnimationSpeed = 2.0f;
 constexpr float kKeyWalkSeconds = 3.0f;
-constexpr float kGravityGrounded = 2.5f;
 constexpr float kCameraZ = -10.0f;
 constexpr float kDeathPause = 0.3f;
 constexpr float kGameOverDelay = 2.0f;
@@ -128,7 +128,7 @@ void PlayerController::StartFlagPole(engine::Collider& pole) {
   float seconds = (hero.y - base.y) * kSlideSecondsPerUnit;
   Tween::Move(*PlayerTransform, end, seconds).SetEase(engine::Ease::Linear).OnComplete([this] {
     PlayLoop("nghi");
-    PlayerRigid->SetGravityScale(kGravityGrounded);
+    PlayerRigid->SetGravityScale(HeroMovement::kGravityGrounded);
     PlayerRigid->SetKinematic(false);
     StartSequence(MoveToFinish(), "MoveToFinish");
   });
@@ -142,7 +142,7 @@ engine::Sequence PlayerController::MoveToFinish() {
   co_await engine::WaitSeconds{kWalkOffPause};
   PlayLoop("chay");
   PlayerAnimation->speed = kWalkOffAnimationSpeed;
-  PlayerRigid->SetGravityScale(kGravityGrounded);
+  PlayerRigid->SetGravityScale(HeroMovement::kGravityGrounded);
   PlayerRigid->SetKinematic(false);
   Face(false);
   float x = PlayerTransform->position().x + kWalkOffDistance;

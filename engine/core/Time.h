@@ -27,6 +27,8 @@ class Time {
   static uint64_t frameCount() { return frameCount_; }
   static bool inFixedStep() { return inFixedStep_; }
 
+  /// The physics step a scene starts with, in seconds.
+  static constexpr float kDefaultFixedDeltaTime = 0.02f;
   /// The longest real frame time that counts; longer stalls are clamped to it.
   static constexpr float kMaxFrameTime = 1.0f / 3.0f;
 
@@ -36,7 +38,7 @@ class Time {
 
   static inline float deltaTime_ = 0;
   static inline float unscaledDeltaTime_ = 0;
-  static inline float fixedDeltaTime_ = 0.02f;
+  static inline float fixedDeltaTime_ = kDefaultFixedDeltaTime;
   static inline double time_ = 0;
   static inline double unscaledTime_ = 0;
   static inline float timeScale_ = 1;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "player/HeroMovement.h"
 #include "player/PlayerController.h"
 #include "tools/bot/SolidHits.h"
 #include "world/BasicBox.h"
@@ -15,23 +16,10 @@ using engine::Vec2;
 
 namespace bot {
 
+// The hero's own numbers: frame, gravity, jump, boost, side test and coasting.
+using namespace HeroMovement;
+
 namespace {
-// The game's frame: the hero moves across once per frame of 1/60 s.
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-// Gravity of the physics world, units/s², scaled by the hero's body.
-constexpr float kGravity = 9.81f;
-// A jump starts at this upward speed with this gravity scale; past its top the hero falls with
-// the heavier one (his own rules).
-constexpr float kJumpSpeed = 10.0f;
-constexpr float kJumpGravityScale = 2.5f;
-constexpr float kJumpFallGravityScale = 3.0f;
-// The held-jump boost: upward speed added per second of holding, for at most this long.
-constexpr float kJumpBoost = 6.4f;
-constexpr float kJumpBoostSeconds = 0.25f;
-// The hero's side test reaches just past half his width (his own rule).
-constexpr float kSideReach = 0.51f;
-// Below this speed the hero does not coast any further.
-constexpr float kCoastThreshold = 0.1f;
 // The floor and head tests are a little narrower than the body, so that a wall at the side is
 // neither floor nor ceiling.
 constexpr float kInset = 0.03f;
@@ -53,7 +41,7 @@ FlightPredictor::Landing FlightPredictor::Predict(const PlayerController& hero, 
               {hero._curSpeed, hero.PlayerRigid->velocity().y},
               hero.PlayerRigid->gravityScale(),
               holdingJump && hero._canJumpHigher
-                  ? std::max(0.0f, kJumpBoostSeconds - hero._timeForJumpHigher)
+                  ? std::max(0.0f, kJumpBoostTime - hero._timeForJumpHigher)
                   : 0.0f,
               hero._isJumping};
   return Fly(hero, state, steering);
@@ -63,8 +51,8 @@ FlightPredictor::Landing FlightPredictor::PredictJump(const PlayerController& he
                                                       Steering steering) {
   State state{hero.ColliderTransform->position().xy(),
               {hero._curSpeed, kJumpSpeed},
-              kJumpGravityScale,
-              kJumpBoostSeconds,
+              kGravityGrounded,
+              kJumpBoostTime,
               true};
   return Fly(hero, state, steering);
 }
@@ -75,7 +63,7 @@ FlightPredictor::Landing FlightPredictor::Fly(const PlayerController& hero, Stat
   Landing landing;
   path_.clear();
   for (int frame = 1; frame <= kHorizonFrames; ++frame) {
-    if (state.jumping && state.velocity.y <= 0) state.gravityScale = kJumpFallGravityScale;
+    if (state.jumping && state.velocity.y <= 0) state.gravityScale = kGravityFalling;
     // As in the game's frame: the physics moves the hero up or down, then he runs.
     bool landed = StepUpOrDown(hero, state);
     state.feet.x += StepAcross(hero, state, steering);
@@ -105,8 +93,9 @@ float FlightPredictor::StepAcross(const PlayerController& hero, State& state, St
   Vec2 size = hero._boundsize;
   Vec2 centre{state.feet.x, state.feet.y + size.y / 2};
   // The hero's own side test: only the nearest thing counts, and a trigger there lets him pass.
-  engine::RaycastHit hit = Physics::BoxCast(centre, {0.01f, size.y}, 0, {dx > 0 ? 1.0f : -1.0f, 0},
-                                            size.x * kSideReach + std::fabs(dx), hero.GroundMask);
+  engine::RaycastHit hit =
+      Physics::BoxCast(centre, {kSideCastWidth, size.y}, 0, {dx > 0 ? 1.0f : -1.0f, 0},
+                       size.x * kSideReach + std::fabs(dx), hero.GroundMask);
   if (!hit || hit.collider->isTrigger()) return dx;
   speed = 0;
   return 0;
@@ -117,7 +106,7 @@ bool FlightPredictor::StepUpOrDown(const PlayerController& hero, State& state) {
     state.velocity.y += kJumpBoost * kFrameSeconds;
     state.boostLeft -= kFrameSeconds;
   }
-  state.velocity.y -= kGravity * state.gravityScale * kFrameSeconds;
+  state.velocity.y -= kWorldGravity * state.gravityScale * kFrameSeconds;
   float dy = state.velocity.y * kFrameSeconds;
   Vec2 size = hero._boundsize;
   if (dy > 0) {

@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
+#include "player/HeroMovement.h"
+
 namespace levelcheck {
 
 namespace {
 
-// The hero's movement numbers.
-constexpr double kRunSpeed = 5.0;          // units per second
-constexpr double kJumpSpeed = 10.0;        // units per second, upwards
-constexpr double kGravity = -9.81;         // units per second squared
-constexpr double kRisingScale = 2.5;       // gravity scale from take-off to the apex
-constexpr double kFallingScale = 3.0;      // gravity scale once the hero falls
-constexpr double kPhysicsStep = 0.02;      // seconds
-constexpr double kFrameTime = 1.0 / 60.0;  // seconds
+// The hero's movement numbers, in the double precision the reach is worked out in.
+constexpr double kRunSpeed = HeroMovement::kRunSpeed;
+constexpr double kJumpSpeed = HeroMovement::kJumpSpeed;
+constexpr double kGravity = -static_cast<double>(HeroMovement::kWorldGravity);
+constexpr double kRisingScale = HeroMovement::kGravityGrounded;
+constexpr double kFallingScale = HeroMovement::kGravityFalling;
+constexpr double kPhysicsStep = HeroMovement::kPhysicsStep;
+constexpr double kFrameTime = HeroMovement::kFrameSeconds;
 constexpr double kLowestFollowed = -20.0;  // units below take-off
 
 }  // namespace

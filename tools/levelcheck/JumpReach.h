@@ -4,9 +4,10 @@
 
 namespace levelcheck {
 
-/// How far the hero's jump carries, from the movement rules: run speed 5 units/s, jump speed 10,
-/// gravity 9.81 scaled by 2.5 while rising and 3 while falling, stepped at 0.02 s with frames of
-/// 1/60 s. A tap jump at full run speed, no held boost: what every required jump must fit in.
+/// How far the hero's jump carries, from his movement model (`HeroMovement`: run and jump speed,
+/// the world's gravity scaled one way while rising and another while falling, the physics step
+/// and the frame). A tap jump at full run speed, no held boost: what every required jump must
+/// fit in.
 class JumpReach {
  public:
   JumpReach();
