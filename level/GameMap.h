@@ -122,9 +122,6 @@ class GameMap : public engine::Component, public engine::SceneInstance<GameMap> 
   int tiledMap = 1;
   int background = 0;
 
-  /// The object layer whose rectangles are tutorial boxes.
-  static constexpr std::string_view kTutorialLayerName = "HuongDan";
-
   // --- Lifecycle ------------------------------------------------------------------------
   void Awake() override;
   void OnDestroy() override { ReleaseInstance(); }

@@ -10,8 +10,11 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/GameLayers.h"
+#include "game/Tags.h"
 #include "level/Finish.h"
 #include "level/GameMap.h"
+#include "level/LevelCodes.h"
 #include "level/LevelFile.h"
 #include "level/Pipe.h"
 #include "level/TutorialBox.h"
@@ -28,44 +31,7 @@ using engine::Vec3;
 
 namespace {
 
-// Item codes of the item layer.
-enum ItemCode : int {
-  kCoinBox = 7,
-  kCoinBoxHidden = 17,
-  kSpring = 24,
-  kCoin = 26,
-  kNothing = 29,
-  kFinishFlag = 31,
-  kBarUpDown = 32,
-  kGun = 33,
-  kFireUpDown = 34,
-  kHiddenCoinBox = 36,
-  kMushroomLiveHiddenNormalBox = 37,
-  kMushroomBox = 38,
-  kStarBox = 40,
-  kLimitMonsterA = 41,
-  kLimitMonsterB = 42,
-  kBayChong = 43,
-  kHeroStart = 45,
-  kMushroomLiveHiddenBox = 46,
-  kGunBullet = 48,
-  kMushroomHiddenBox = 50,
-  kFireRotate = 58,
-  kGameKey = 62,
-};
-
-// Monster codes of the monster layer.
-enum MonsterCode : int {
-  kFlyingSpawner = 14,
-  kMonster1 = 19,
-  kMonster7 = 20,
-  kMonster4 = 21,
-  kMonster2 = 27,
-  kMonster3 = 28,
-  kMonster6 = 55,
-  kBoss = 57,
-  kFishSpawner = 63,
-};
+using namespace LevelCodes;
 
 // The finish flag stands this far below its cell's centre, the rising fire this far.
 constexpr float kFinishBelowCell = 0.84f;
@@ -113,7 +79,7 @@ std::string Erase(std::string text, const std::string& what) {
 
 void GameMap::CreateMap(const JsonNode& data, bool isBg) {
   auto ids = LevelFile::TileIds(data, Width, Height, static_cast<int>(ImgTiles.size()),
-                                currentFile_, isBg ? "bg" : "Map");
+                                currentFile_, isBg ? kBackgroundLayer : kMapLayer);
   if (!ids) return;
   for (size_t i = 0; i < ids->size(); ++i) {
     int id = (*ids)[i];
@@ -132,7 +98,7 @@ void GameMap::CreateMap(const JsonNode& data, bool isBg) {
 
 void GameMap::CreateItem(const JsonNode& data) {
   auto ids = LevelFile::TileIds(data, Width, Height, static_cast<int>(ImgTiles.size()),
-                                currentFile_, "Item");
+                                currentFile_, kItemLayer);
   if (!ids) return;
   engine::ObjectPool* pool = engine::ObjectPool::Current();
   for (size_t i = 0; i < ids->size(); ++i) {
@@ -238,7 +204,7 @@ void GameMap::CreateMonsters(const JsonNode& data) {
   if (BossScripts::Instance) BossScripts::Instance->gameObject().SetActive(false);
   Monster9::Active = false;
   auto ids = LevelFile::TileIds(data, Width, Height, static_cast<int>(ImgTiles.size()),
-                                currentFile_, "Monster");
+                                currentFile_, kMonsterLayer);
   if (ids) {
     for (size_t i = 0; i < ids->size(); ++i) {
       int id = (*ids)[i];
@@ -324,8 +290,8 @@ void GameMap::CreateCollider(const JsonNode& objects) {
     if (auto* collider = ground->GetComponent<engine::PolygonCollider>()) {
       collider->SetPoints(std::move(points));
     }
-    ground->SetLayer(engine::Layers::kGround);
-    ground->SetTag("Ground");
+    ground->SetLayer(GameLayers::kGround);
+    ground->SetTag(Tags::kGround);
   }
 }
 
@@ -339,7 +305,7 @@ void GameMap::CreatePipe(const JsonNode& objects) {
     ClassicRect rect = ToClassicRect(*point, *size);
     GameObject* pipeObject = SpawnOnMap(PipeTemplate, rect.centre);
     if (!pipeObject) continue;
-    pipeObject->SetTag("Pipe");
+    pipeObject->SetTag(Tags::kPipe);
     if (auto* box = pipeObject->GetComponent<engine::BoxCollider>()) box->SetSize(rect.size);
     engine::Transform* label = pipeObject->transform().GetChild(0);
     if (label) label->gameObject().SetActive(false);

@@ -14,6 +14,7 @@
 #include "level/BackgroundController.h"
 #include "level/Finish.h"
 #include "level/GameMap.h"
+#include "level/LevelCodes.h"
 #include "level/LevelFile.h"
 #include "level/LevelMusic.h"
 #include "level/Pipe.h"
@@ -276,19 +277,19 @@ void GameMap::BuildClassicLayers(const LevelFile& file) {
   engine::JsonNode layers = file.root()["layers"];
   for (engine::JsonNode layer : layers) {
     std::string_view name = layer["name"].TextView();
-    if (name == "bg") {
+    if (name == LevelCodes::kBackgroundLayer) {
       CreateMap(layer["data"], true);
-    } else if (name == "Map") {
+    } else if (name == LevelCodes::kMapLayer) {
       CreateMap(layer["data"], false);
-    } else if (name == "Item") {
+    } else if (name == LevelCodes::kItemLayer) {
       CreateItem(layer["data"]);
-    } else if (name == "Monster") {
+    } else if (name == LevelCodes::kMonsterLayer) {
       CreateMonsters(layer["data"]);
-    } else if (name == "Collider") {
+    } else if (name == LevelCodes::kColliderLayer) {
       CreateCollider(layer["objects"]);
-    } else if (name == "Chui ong") {
+    } else if (name == LevelCodes::kPipeLayer) {
       CreatePipe(layer["objects"]);
-    } else if (name == kTutorialLayerName) {
+    } else if (name == LevelCodes::kTutorialLayer) {
       CreateHuongDan(layer["objects"]);
     }
   }

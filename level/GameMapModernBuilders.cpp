@@ -6,9 +6,12 @@
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/GameLayers.h"
 #include "game/ManagerController.h"
+#include "game/Tags.h"
 #include "level/Finish.h"
 #include "level/GameMap.h"
+#include "level/LevelCodes.h"
 #include "level/LevelFile.h"
 #include "level/OtherMapPipe.h"
 #include "monsters/Monster6.h"
@@ -65,26 +68,26 @@ struct GameMap::ModernLayer {
 
 void GameMap::BuildModernObjectLayer(const JsonNode& layer) {
   static constexpr ModernLayer kBuilders[] = {
-      {"player", &GameMap::SetPlayerPosition},
-      {"coins", &GameMap::CreateCoinOtherMap},
-      {"enemies", &GameMap::CreateMonsterOtherMap},
-      {"bonus_blocks", &GameMap::CreateBonusBox},
-      {"hidden_blocks", &GameMap::CreateHiddenBlocks},
-      {"destroyable_blocks", &GameMap::CreateDestroyBlock},
-      {"physics", &GameMap::CreateBoxCollider},
-      {"trap", &GameMap::CreateTrapCollider},
-      {"finish", &GameMap::CreateFinish},
-      {"hidden_bonus_level", &GameMap::CreateOtherMapPipe},
-      {"enemies_obstacles", &GameMap::CreateEnemiesObstacles},
-      {"trampoline", &GameMap::CreatePlatformTrampoline},
-      {"platform_horizontal", &GameMap::CreatePlatformHorizontal},
-      {"platform_vertical", &GameMap::CreatePlatformVertical},
-      {"platform_vertical_multiple", &GameMap::CreatePlatformVerticalMultiple},
-      {"platform_zigzag", &GameMap::CreatePlatformZigzag},
-      {"platform_gravity", &GameMap::CreatePlatformGravity},
-      {"platform_motor", &GameMap::CreatePlatformMotor},
-      {"platform_motor_big", &GameMap::CreatePlatformMotorBig},
-      {"stand_destroy_blocks", &GameMap::CreateStandDestroyBlocks},
+      {LevelCodes::kPlayerLayer, &GameMap::SetPlayerPosition},
+      {LevelCodes::kCoinsLayer, &GameMap::CreateCoinOtherMap},
+      {LevelCodes::kEnemiesLayer, &GameMap::CreateMonsterOtherMap},
+      {LevelCodes::kBonusBlocksLayer, &GameMap::CreateBonusBox},
+      {LevelCodes::kHiddenBlocksLayer, &GameMap::CreateHiddenBlocks},
+      {LevelCodes::kDestroyableBlocksLayer, &GameMap::CreateDestroyBlock},
+      {LevelCodes::kPhysicsLayer, &GameMap::CreateBoxCollider},
+      {LevelCodes::kTrapLayer, &GameMap::CreateTrapCollider},
+      {LevelCodes::kFinishLayer, &GameMap::CreateFinish},
+      {LevelCodes::kHiddenBonusLevelLayer, &GameMap::CreateOtherMapPipe},
+      {LevelCodes::kEnemiesObstaclesLayer, &GameMap::CreateEnemiesObstacles},
+      {LevelCodes::kTrampolineLayer, &GameMap::CreatePlatformTrampoline},
+      {LevelCodes::kPlatformHorizontalLayer, &GameMap::CreatePlatformHorizontal},
+      {LevelCodes::kPlatformVerticalLayer, &GameMap::CreatePlatformVertical},
+      {LevelCodes::kPlatformVerticalMultipleLayer, &GameMap::CreatePlatformVerticalMultiple},
+      {LevelCodes::kPlatformZigzagLayer, &GameMap::CreatePlatformZigzag},
+      {LevelCodes::kPlatformGravityLayer, &GameMap::CreatePlatformGravity},
+      {LevelCodes::kPlatformMotorLayer, &GameMap::CreatePlatformMotor},
+      {LevelCodes::kPlatformMotorBigLayer, &GameMap::CreatePlatformMotorBig},
+      {LevelCodes::kStandDestroyBlocksLayer, &GameMap::CreateStandDestroyBlocks},
   };
   std::string_view name = layer["name"].TextView();
   for (const ModernLayer& builder : kBuilders) {
@@ -192,8 +195,8 @@ void GameMap::CreateBoxColliders(const JsonNode& objects, bool trap) {
     if (!box) continue;
     if (auto* collider = box->GetComponent<engine::BoxCollider>()) collider->SetSize(world);
     box->SetName(trap ? "Trap" : "BoxCollider2D");
-    box->SetLayer(trap ? engine::Layers::kMonster : engine::Layers::kGround);
-    box->SetTag(trap ? "FireRotate" : "Ground");
+    box->SetLayer(trap ? GameLayers::kMonster : GameLayers::kGround);
+    box->SetTag(trap ? Tags::kFireRotate : Tags::kGround);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ManagerController.h"
+#include "game/Tags.h"
 #include "level/GameMap.h"
 #include "player/PlayerController.h"
 #include "ui/GamePage.h"
@@ -36,7 +37,7 @@ void BossBase::OnEnable() {
 }
 
 void BossBase::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Active")) Active = true;
+  if (other.gameObject().CompareTag(Tags::kActive)) Active = true;
 }
 
 void BossBase::Update() {

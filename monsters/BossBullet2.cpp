@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/random/Random.h"
+#include "game/Tags.h"
 
 BossBullet2::BossBullet2() {
   SetCallbacks(0);
@@ -22,6 +23,6 @@ void BossBullet2::Init(engine::Vec3 position, bool direct) {
 }
 
 void BossBullet2::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("Ground")) return;
+  if (!other.gameObject().CompareTag(Tags::kGround)) return;
   if (engine::ObjectPool* pool = engine::ObjectPool::Current()) pool->Recycle(gameObject());
 }

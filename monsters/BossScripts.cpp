@@ -8,6 +8,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/random/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/GameLayers.h"
 #include "game/ManagerController.h"
 #include "level/GameMap.h"
 #include "monsters/BossBullet1.h"
@@ -113,8 +114,8 @@ void BossScripts::MoveMonster() {
   uint32_t mask = GameMap::Instance ? GameMap::Instance->MonsterGroundMask : 0;
   Hit = engine::Physics::Raycast(
       {position.x + d * kWallReach, position.y + MonsterMove1::kProbeHeight}, {}, 0, mask);
-  bool hiddenBlock = Hit && Hit.collider->isTrigger() &&
-                     Hit.collider->gameObject().layer() == engine::Layers::kBox;
+  bool hiddenBlock =
+      Hit && Hit.collider->isTrigger() && Hit.collider->gameObject().layer() == GameLayers::kBox;
   if (Hit && !hiddenBlock) {
     IsMoveLeft = !IsMoveLeft;
     return;

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameConfig.h"
+#include "game/Tags.h"
 #include "player/PlayerController.h"
 
 namespace {
@@ -53,7 +54,7 @@ void Monster2::KnockOthers() {
   for (const engine::RaycastHit& hit : _knockHits) {
     engine::GameObject& other = hit.collider->gameObject();
     if (&other == &gameObject()) continue;
-    if (!other.CompareTag("Monster")) return;
+    if (!other.CompareTag(Tags::kMonster)) return;
     if (auto* monster = other.GetComponentInParent<MonsterBase>()) monster->KillMonsterMode2();
     return;
   }

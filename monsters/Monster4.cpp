@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "game/GameConfig.h"
+#include "game/Tags.h"
 
 void Monster4::Start() {
   _normalPosition = AttackTransform->localPosition().xy();
@@ -33,12 +34,12 @@ void Monster4::Update() {
 }
 
 void Monster4::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Player")) IsNearPlayer = true;
+  if (other.gameObject().CompareTag(Tags::kPlayer)) IsNearPlayer = true;
   HandleZone(other);
 }
 
 void Monster4::OnTriggerExit(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Player")) IsNearPlayer = false;
+  if (other.gameObject().CompareTag(Tags::kPlayer)) IsNearPlayer = false;
 }
 
 void Monster4::Hide() {

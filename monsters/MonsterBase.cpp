@@ -11,6 +11,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ManagerController.h"
+#include "game/Tags.h"
 #include "level/GameMap.h"
 #include "player/PlayerController.h"
 #include "ui/SoundController.h"
@@ -83,13 +84,13 @@ void MonsterBase::OnTriggerEnter(engine::Collider& other) {
 
 void MonsterBase::HandleZone(engine::Collider& other) {
   const engine::GameObject& zone = other.gameObject();
-  if (zone.CompareTag("Active")) {
+  if (zone.CompareTag(Tags::kActive)) {
     if (!IsActive && MonsterAnimator) {
       MonsterAnimator->SetEnabled(true);
       MonsterAnimator->Play("Move");
     }
     IsActive = true;
-  } else if (zone.CompareTag("Bottom")) {
+  } else if (zone.CompareTag(Tags::kBottom)) {
     Recycle();
   }
 }

@@ -6,6 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/GameLayers.h"
+#include "game/Tags.h"
 #include "level/GameMap.h"
 
 void MonsterMove1::Update() {
@@ -16,7 +18,7 @@ void MonsterMove1::Update() {
 bool MonsterMove1::IsWall(const engine::RaycastHit& hit) {
   if (!hit) return false;
   const engine::Collider& found = *hit.collider;
-  return !(found.isTrigger() && found.gameObject().layer() == engine::Layers::kBox);
+  return !(found.isTrigger() && found.gameObject().layer() == GameLayers::kBox);
 }
 
 void MonsterMove1::Walk() {
@@ -29,7 +31,7 @@ void MonsterMove1::Walk() {
     IsMoveLeft = !IsMoveLeft;
     return;
   }
-  if (IsMoveLeft && Hit && Hit.collider->gameObject().CompareTag("Bottom")) Recycle();
+  if (IsMoveLeft && Hit && Hit.collider->gameObject().CompareTag(Tags::kBottom)) Recycle();
   if (IsMoveLeft && IsFacingRight) {
     if (_render) _render->flipX = true;
     IsFacingRight = false;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "game/Tags.h"
 #include "level/RotateParticle.h"
 
 void Motor::Init(engine::Vec3 position) {
@@ -14,6 +15,6 @@ void Motor::OnEnable() {
 }
 
 void Motor::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("Active")) return;
+  if (!other.gameObject().CompareTag(Tags::kActive)) return;
   if (auto* spin = GetComponent<RotateParticle>()) spin->SetEnabled(true);
 }

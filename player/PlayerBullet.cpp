@@ -7,6 +7,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Tags.h"
 #include "level/GameMap.h"
 #include "monsters/MonsterBase.h"
 #include "player/PlayerController.h"
@@ -62,7 +63,7 @@ void PlayerBullet::HitMonsters() {
                              PlayerController::Instance->MonsterMask);
   if (!_hit) return;
   // Bosses and gun bullets share the monster layers; they swallow the fireball unharmed.
-  if (_hit.collider->gameObject().CompareTag("Monster")) {
+  if (_hit.collider->gameObject().CompareTag(Tags::kMonster)) {
     if (auto* monster = _hit.collider->gameObject().GetComponentInParent<MonsterBase>()) {
       monster->KillMonsterMode2();
     }

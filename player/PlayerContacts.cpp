@@ -3,7 +3,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/GameLayers.h"
 #include "game/ManagerController.h"
+#include "game/Tags.h"
 #include "level/Finish.h"
 #include "level/GameMap.h"
 #include "monsters/BossBase.h"
@@ -66,7 +68,7 @@ void PlayerController::ApplyContact(engine::Collider& collider) {
   GameObject& object = collider.gameObject();
   GameMap* map = GameMap::Instance;
   ManagerController* hub = ManagerController::Instance;
-  if (object.layer() == engine::Layers::NameToLayer("Coin")) {
+  if (object.layer() == GameLayers::kCoin) {
     if (map) {
       map->CreateHitCoinEffect(object.transform().position().xy());
       map->CreateCoinEffectFollowPlayer({}, *PlayerTransform);
@@ -75,29 +77,29 @@ void PlayerController::ApplyContact(engine::Collider& collider) {
     if (hub) hub->AddCoin(1);
     AddScore(kCoinPoints);
     PlaySound(&SoundController::HitCoin);
-  } else if (object.CompareTag("Mushroom")) {
+  } else if (object.CompareTag(Tags::kMushroom)) {
     AddScore(kItemPoints);
     ShowScore(Position(), "1000");
     if (Mushroom* item = Find<Mushroom>(collider)) item->PlayerHitMushRoom();
     PlaySound(&SoundController::HitMushroom);
-  } else if (object.CompareTag("Star")) {
+  } else if (object.CompareTag(Tags::kStar)) {
     AddScore(kStarPoints);
     ShowScore(Position(), "2000");
     if (Star* star = Find<Star>(collider)) star->PlayerHitStar();
     IsImmortal = true;
-  } else if (object.CompareTag("Monster")) {
+  } else if (object.CompareTag(Tags::kMonster)) {
     TouchMonster(collider);
-  } else if (object.CompareTag("Boss")) {
+  } else if (object.CompareTag(Tags::kBoss)) {
     KillPlayer();
-  } else if (object.CompareTag("FireRotate") || object.CompareTag("GunBullet")) {
+  } else if (object.CompareTag(Tags::kFireRotate) || object.CompareTag(Tags::kGunBullet)) {
     if (!IsProteced && !IsImmortal) KillPlayer();
-  } else if (object.CompareTag("Loxo")) {
+  } else if (object.CompareTag(Tags::kLoxo)) {
     PlayerHitLoxo(collider);
-  } else if (object.layer() == engine::Layers::NameToLayer("Finish")) {
+  } else if (object.layer() == GameLayers::kFinish) {
     TouchFinish(collider);
-  } else if (object.CompareTag("Key")) {
+  } else if (object.CompareTag(Tags::kKey)) {
     PlayerHitKey();
-  } else if (object.CompareTag("Bottom")) {
+  } else if (object.CompareTag(Tags::kBottom)) {
     KillPlayer();
   }
 }
@@ -139,18 +141,18 @@ void PlayerController::CheckHitMonster() {
 
 void PlayerController::StompAt(engine::Collider& collider) {
   GameObject& object = collider.gameObject();
-  if (object.CompareTag("Monster")) {
+  if (object.CompareTag(Tags::kMonster)) {
     MonsterBase* monster = Find<MonsterBase>(collider);
     if (!monster) return;
     // A grounded hero can only stomp a fish leaping up at his feet.
     if (_isGrounded && !dynamic_cast<Monster8*>(monster)) return;
     monster->KillMonsterMode1();
     if (!monster->NotForceToPlayer) SmallJump(kStompBounce);
-  } else if (object.CompareTag("GunBullet")) {
+  } else if (object.CompareTag(Tags::kGunBullet)) {
     if (_isGrounded) return;
     if (GunBullet* bullet = Find<GunBullet>(collider)) bullet->KillGunBulllet();
     SmallJump(kHardStompBounce);
-  } else if (object.CompareTag("Boss")) {
+  } else if (object.CompareTag(Tags::kBoss)) {
     BossBase* boss = Find<BossBase>(collider);
     if (!_isGrounded && boss && boss->AttackBoss()) SmallJump(kHardStompBounce);
   }

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/ManagerController.h"
+#include "game/Tags.h"
 #include "level/GameMap.h"
 #include "level/OtherMapPipe.h"
 #include "level/Pipe.h"
@@ -193,7 +194,7 @@ bool PlayerController::CheckGround() {
                       {0, -1}, kGroundCastDistance, GroundMask, _hits);
   bool grounded = false;
   for (const engine::RaycastHit& hit : _hits) {
-    if (hit.collider->gameObject().CompareTag("Destroy")) {
+    if (hit.collider->gameObject().CompareTag(Tags::kDestroy)) {
       if (auto* stand = hit.collider->gameObject().GetComponent<stand_destroy_block>())
         stand->Break();
     }

@@ -11,6 +11,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "game/GameLayers.h"
 #include "ui/TouchControls.h"
 
 using engine::GameObject;
@@ -38,7 +39,7 @@ TouchControls::Control AddControl(engine::Scene& scene, GameObject& canvas, cons
                                   Vec2 corner, Vec2 position) {
   const engine::SpriteSheet* sheet = engine::SpriteSheets::Load("UI/ui");
   GameObject& object = scene.CreateObject(name, &canvas.transform());
-  object.SetLayer(engine::Layers::kUI);
+  object.SetLayer(GameLayers::kUI);
   auto& rect = object.AddComponent<engine::UiRect>();
   rect.SetAnchor(corner);
   rect.anchoredPosition = position;
@@ -60,7 +61,7 @@ TouchControls::Control AddControl(engine::Scene& scene, GameObject& canvas, cons
 
 void BuildTouchControls(engine::Scene& scene) {
   GameObject& canvas = scene.CreateObject("TouchControls");
-  canvas.SetLayer(engine::Layers::kUI);
+  canvas.SetLayer(GameLayers::kUI);
   canvas.AddComponent<engine::Canvas>().sortingOrder = layout::kCanvasOrder;
   auto& controls = canvas.AddComponent<TouchControls>();
   constexpr Vec2 kBottomLeft{0, 0};

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/SpriteSheets.h"
 #include "engine/render/TextMesh.h"
+#include "game/GameLayers.h"
 #include "level/AutoRemove.h"
 #include "level/ScoreText.h"
 #include "level/TutorialBox.h"
@@ -189,7 +190,7 @@ void RegisterScoreText() {
 void RegisterTutorialZone() {
   Templates::Register("HuongDan", [](Scene& scene) -> GameObject& {
     GameObject& zone = NewTemplateObject(scene, "HuongDan");
-    zone.SetLayer(tuning::kTutorialLayer);
+    zone.SetLayer(GameLayers::kTutorial);
     // The builder sizes the zone to its rectangle in the level.
     auto& box = zone.AddComponent<engine::BoxCollider>();
     box.SetTrigger(true);

@@ -19,7 +19,9 @@
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/UiSystem.h"
+#include "game/GameLayers.h"
 #include "game/ManagerController.h"
+#include "game/Tags.h"
 #include "level/Finish.h"
 #include "level/GameMap.h"
 #include "level/TextTutorial.h"
@@ -61,6 +63,7 @@ std::optional<int> WholeNumber(std::string_view text) {
 }  // namespace
 
 GameScene::GameScene(engine::Scene& scene, engine::RenderSystem* render) : scene_(scene) {
+  GameLayers::DefineNames();
   physics_ = std::make_unique<engine::PhysicsWorld>(scene_);
   DefineHeroOnlyLayers();
   tweens_ = std::make_unique<engine::TweenEngine>(scene_);
@@ -103,11 +106,9 @@ GameScene::~GameScene() {
 void GameScene::DefineHeroOnlyLayers() {
   // Tutorial boxes and the platforms' carrying triggers answer the hero alone, not the zone
   // that wakes monsters ahead of him.
-  engine::Layers::Define(tuning::kTutorialLayer, "Tutorial");
-  engine::Layers::Define(tuning::kCarrierLayer, "Carrier");
-  for (int heroOnly : {tuning::kTutorialLayer, tuning::kCarrierLayer}) {
+  for (int heroOnly : {GameLayers::kTutorial, GameLayers::kCarrier}) {
     for (int layer = 0; layer < engine::Layers::kCount; ++layer) {
-      physics_->SetLayerCollision(heroOnly, layer, layer == engine::Layers::kPlayer);
+      physics_->SetLayerCollision(heroOnly, layer, layer == GameLayers::kPlayer);
     }
   }
 }
@@ -138,7 +139,7 @@ void GameScene::BuildHero() {
 
 void GameScene::BuildFinishPole() {
   GameObject& pole = scene_.CreateObject("Finish");
-  pole.SetLayer(engine::Layers::kFinish);
+  pole.SetLayer(GameLayers::kFinish);
   // The pole's origin is a tile below the ground it stands on; the shaft rises from the ground.
   for (int segment = 0; segment < tuning::kPoleSegments; ++segment) {
     GameObject& shaft = scene_.CreateObject("Shaft", &pole.transform());
@@ -169,7 +170,7 @@ void GameScene::BuildSingletons() {
   tutorial.AddComponent<TextTutorial>();
 
   GameObject& key = scene_.CreateObject("GameKey");
-  key.SetTag("Key");
+  key.SetTag(Tags::kKey);
   // The spot the hero walks to when he touches the key: just short of it.
   GameObject& spot = scene_.CreateObject("Spot", &key.transform());
   spot.transform().SetLocalPosition({-tuning::kKeyWalkShort, 0, 0});
@@ -210,8 +211,8 @@ void GameScene::BuildMapRoot() {
   auto& map = object.AddComponent<GameMap>();
   map.GameMapTransform = &object.transform();
   map.TileSortingOrder = tuning::kTileSortingOrder;
-  map.MonsterGroundMask = engine::Layers::GetMask({"Ground", "Box"});
-  map.GroundMask = engine::Layers::GetMask({"Ground", "Box"});
+  map.MonsterGroundMask = GameLayers::Mask({GameLayers::kGround, GameLayers::kBox});
+  map.GroundMask = GameLayers::Mask({GameLayers::kGround, GameLayers::kBox});
   map_ = &map;
 }
 

@@ -11,6 +11,8 @@
 #include "engine/pool/Templates.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/GameLayers.h"
+#include "game/Tags.h"
 #include "player/BottomZone.h"
 #include "player/PlayerBullet.h"
 #include "player/PlayerController.h"
@@ -26,12 +28,6 @@ namespace {
 
 /// The values a scene file would hold for the hero, each with its reason.
 namespace hero {
-/// The fireball flies on its own layer so it bounces off ground and blocks only; everything
-/// else it finds by its own tests.
-constexpr int kFireballLayer = 9;
-/// The activation zone has a layer of its own so that it can skip the many ground colliders.
-constexpr int kZoneLayer = 10;
-
 /// Small body: a little narrower than the 0.48-unit figure and lower than a tile, so the small
 /// hero fits through one-tile gaps with room for the physics skin.
 constexpr Vec2 kSmallBody{0.42f, 0.5f};
@@ -61,8 +57,8 @@ constexpr int kFireballSprite = 6;
 engine::Collider& AddBody(engine::Scene& scene, GameObject& heroObject, const char* name, Vec2 size,
                           bool active) {
   GameObject& object = scene.CreateObject(name, &heroObject.transform(), active);
-  object.SetTag("Player");
-  object.SetLayer(Layers::kPlayer);
+  object.SetTag(Tags::kPlayer);
+  object.SetLayer(GameLayers::kPlayer);
   auto& box = object.AddComponent<engine::BoxCollider>();
   box.SetSize(size);
   box.SetOffset({0, size.y / 2 - hero::kShapeBelowFeet});
@@ -79,8 +75,8 @@ void AddSkeleton(engine::Scene& scene, GameObject& heroObject, const char* name,
 
 void AddActivationZone(engine::Scene& scene, GameObject& heroObject) {
   GameObject& zone = scene.CreateObject("ActiveZone", &heroObject.transform());
-  zone.SetTag("Active");
-  zone.SetLayer(hero::kZoneLayer);
+  zone.SetTag(Tags::kActive);
+  zone.SetLayer(GameLayers::kZone);
   auto& box = zone.AddComponent<engine::BoxCollider>();
   box.SetSize(hero::kZoneSize);
   box.SetOffset(hero::kZoneOffset);
@@ -89,7 +85,7 @@ void AddActivationZone(engine::Scene& scene, GameObject& heroObject) {
 
 void BuildBottomZone(engine::Scene& scene) {
   GameObject& bottom = scene.CreateObject("Bottom");
-  bottom.SetTag("Bottom");
+  bottom.SetTag(Tags::kBottom);
   auto& box = bottom.AddComponent<engine::BoxCollider>();
   box.SetSize(hero::kBottomSize);
   box.SetTrigger(true);
@@ -101,24 +97,24 @@ void SetLayerCollisions(engine::Scene& scene) {
   engine::PhysicsWorld* world = engine::PhysicsWorld::For(scene);
   if (!world) return;
   // The hero stands in pipe mouths and walks through coins; he finds both with his own tests.
-  world->SetLayerCollision(Layers::kPlayer, tuning::kPipeLayer, false);
-  world->SetLayerCollision(Layers::kPlayer, Layers::kCoin, false);
+  world->SetLayerCollision(GameLayers::kPlayer, GameLayers::kPipe, false);
+  world->SetLayerCollision(GameLayers::kPlayer, GameLayers::kCoin, false);
   for (int layer = 0; layer < Layers::kCount; ++layer) {
-    if (layer != Layers::kGround && layer != Layers::kBox) {
-      world->SetLayerCollision(hero::kFireballLayer, layer, false);
+    if (layer != GameLayers::kGround && layer != GameLayers::kBox) {
+      world->SetLayerCollision(GameLayers::kFireball, layer, false);
     }
   }
   // The activation zone wakes monsters and hazards; the level's ground and the hero's own
   // colliders are not for it.
-  for (int layer : {int(Layers::kGround), int(Layers::kPlayer), hero::kFireballLayer,
-                    hero::kZoneLayer, tuning::kPipeLayer, int(Layers::kUI)}) {
-    world->SetLayerCollision(hero::kZoneLayer, layer, false);
+  for (int layer : {GameLayers::kGround, GameLayers::kPlayer, GameLayers::kFireball,
+                    GameLayers::kZone, GameLayers::kPipe, GameLayers::kUI}) {
+    world->SetLayerCollision(GameLayers::kZone, layer, false);
   }
 }
 
 void RegisterFireball() {
   engine::Templates::Register("PlayerBullet", [](engine::Scene& scene) -> GameObject& {
-    GameObject& ball = TemplateParts::NewObject(scene, "PlayerBullet", hero::kFireballLayer);
+    GameObject& ball = TemplateParts::NewObject(scene, "PlayerBullet", GameLayers::kFireball);
     auto& body = ball.AddComponent<engine::Rigidbody>();
     body.SetFreezeRotation(true);
     auto& circle = ball.AddComponent<engine::CircleCollider>();
@@ -149,14 +145,12 @@ void RegisterFireball() {
 }  // namespace
 
 PlayerController& BuildHeroObject(engine::Scene& scene) {
-  Layers::Define(hero::kFireballLayer, "Fireball");
-  Layers::Define(hero::kZoneLayer, "Zone");
   SetLayerCollisions(scene);
   RegisterFireball();
 
   GameObject& object = scene.CreateObject("Player");
-  object.SetTag("Player");
-  object.SetLayer(Layers::kPlayer);
+  object.SetTag(Tags::kPlayer);
+  object.SetLayer(GameLayers::kPlayer);
   auto& body = object.AddComponent<engine::Rigidbody>();
   body.SetFreezeRotation(true);
   body.SetGravityScale(hero::kGravityScale);
@@ -173,12 +167,14 @@ PlayerController& BuildHeroObject(engine::Scene& scene) {
   hero.PlayerTransform = &object.transform();
   hero.PlayerRigid = &body;
   hero.NormalOrder = tuning::kHeroSortingOrder;
-  hero.GroundMask = Layers::GetMask({"Ground", "Box"});
-  hero.BoxMask = Layers::GetMask({"Box"});
-  hero.PipeMask = Layers::GetMask({"Pipe"});
-  hero.MonsterMask = Layers::GetMask({"Monster"});
+  hero.GroundMask = GameLayers::Mask({GameLayers::kGround, GameLayers::kBox});
+  hero.BoxMask = GameLayers::Mask({GameLayers::kBox});
+  hero.PipeMask = GameLayers::Mask({GameLayers::kPipe});
+  hero.MonsterMask = GameLayers::Mask({GameLayers::kMonster});
   // Items, hazards, monsters and zones may lie on any layer the level objects use; only the
   // hero's own layers, the interface and the pipe mouths are left out.
-  hero.DetectMask = Layers::kAll & ~Layers::GetMask({"Player", "UI", "Pipe", "Fireball", "Zone"});
+  hero.DetectMask =
+      Layers::kAll & ~GameLayers::Mask({GameLayers::kPlayer, GameLayers::kUI, GameLayers::kPipe,
+                                        GameLayers::kFireball, GameLayers::kZone});
   return hero;
 }

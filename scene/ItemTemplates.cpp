@@ -13,6 +13,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/pool/Templates.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/GameLayers.h"
+#include "game/Tags.h"
 #include "scene/SceneTuning.h"
 #include "scene/TemplateParts.h"
 #include "world/BarUpDown.h"
@@ -144,7 +146,7 @@ engine::BoxCollider& AddBoxAt(GameObject& object, Vec2 size, Vec2 offset, bool t
 template <class Kind>
 void RegisterBlock(const char* name) {
   Templates::Register(name, [name](Scene& scene) -> GameObject& {
-    GameObject& block = NewObject(scene, name, Layers::kBox);
+    GameObject& block = NewObject(scene, name, GameLayers::kBox);
     AddSprite(block, kBlockRestOrder);
     AddBox(block, kTileSize);
     block.AddComponent<Kind>();
@@ -169,7 +171,7 @@ void RegisterBlocks() {
 void RegisterCoins() {
   // A placed coin: found by the hero on the "Coin" layer and by a struck block by its tag.
   Templates::Register("Coin", [](Scene& scene) -> GameObject& {
-    GameObject& coin = NewObject(scene, "Coin", Layers::kCoin, "Coin");
+    GameObject& coin = NewObject(scene, "Coin", GameLayers::kCoin, Tags::kCoin);
     AddPicture(scene, coin, tuning::kItemSortingOrder, "Sprites/coin", 0, kBaseToCentre, "Show");
     AddCircle(coin, tuning::kCoinRadius, true);
     coin.AddComponent<Coin>();
@@ -190,7 +192,7 @@ void RegisterCoins() {
 template <class Kind>
 void RegisterMushroom(const char* name, int sprite, const char* clip, bool walks) {
   Templates::Register(name, [=](Scene& scene) -> GameObject& {
-    GameObject& item = NewObject(scene, name, kItemLayer, "Mushroom");
+    GameObject& item = NewObject(scene, name, GameLayers::kItem, Tags::kMushroom);
     engine::SpriteRenderer& render = AddPicture(scene, item, tuning::kItemSortingOrder,
                                                 "Sprites/items", sprite, kBaseToCentre, clip);
     engine::Rigidbody& body = AddBody(item, 1);
@@ -209,7 +211,7 @@ void RegisterPowerUps() {
   RegisterMushroom<MushroomLive>("MushroomLive", 1, nullptr, true);
   RegisterMushroom<FireItem>("FireItem", 2, "Fire", false);
   Templates::Register("Star", [](Scene& scene) -> GameObject& {
-    GameObject& star = NewObject(scene, "Star", kItemLayer, "Star");
+    GameObject& star = NewObject(scene, "Star", GameLayers::kItem, Tags::kStar);
     AddPicture(scene, star, tuning::kItemSortingOrder, "Sprites/items", 4, kBaseToCentre, "Star");
     engine::Rigidbody& body = AddBody(star, 1);
     AddCircle(star, kStarRadius, false);
@@ -222,11 +224,11 @@ void RegisterPowerUps() {
 /// Power-ups are solid against ground and blocks only: they never push the hero or the
 /// monsters, nor one another. The hero finds them with his body search.
 void DefineItemLayer() {
-  Layers::Define(kItemLayer, "Item");
   engine::PhysicsWorld* world = engine::PhysicsWorld::Current();
   if (!world) return;
   for (int layer = 0; layer < Layers::kCount; ++layer) {
-    world->SetLayerCollision(kItemLayer, layer, layer == Layers::kGround || layer == Layers::kBox);
+    world->SetLayerCollision(GameLayers::kItem, layer,
+                             layer == GameLayers::kGround || layer == GameLayers::kBox);
   }
 }
 
@@ -235,7 +237,7 @@ void DefineItemLayer() {
 void RegisterSpring() {
   Templates::Register("Loxo", [](Scene& scene) -> GameObject& {
     // On the items' layer: the hero's body search finds it, fireballs and walkers pass it.
-    GameObject& spring = NewObject(scene, "Loxo", kItemLayer, "Loxo");
+    GameObject& spring = NewObject(scene, "Loxo", GameLayers::kItem, Tags::kLoxo);
     AddSprite(spring, kHazardOrder, "Sprites/spring", 0);
     AddAnimation(spring, "Sprites/spring", "Normal");
     AddBoxAt(spring, kTileSize, kSpringOffset, true);
@@ -249,8 +251,8 @@ void RegisterFireJet() {
     GameObject& jet = NewObject(scene, "FireUpDown", Layers::kDefault);
     AddBoxAt(jet, kJetWakeSize, kJetWakeOffset, true);
     GameObject& flame = Child(scene, jet, "Fire");
-    flame.SetLayer(Layers::kMonster);
-    flame.SetTag("FireRotate");
+    flame.SetLayer(GameLayers::kMonster);
+    flame.SetTag(Tags::kFireRotate);
     engine::SpriteRenderer& render = AddSprite(flame, kHazardOrder, "Sprites/hazards", 2);
     AddAnimation(flame, "Sprites/hazards", "FireJet");
     AddBox(flame, kJetFlameSize, true);
@@ -267,8 +269,8 @@ void RegisterFireBar() {
     GameObject& arm = Child(scene, bar, "Arm");
     for (int i = 0; i < kFireLinks; ++i) {
       GameObject& link = Child(scene, arm, "Link", {kFireLinkSpacing * static_cast<float>(i), 0});
-      link.SetLayer(Layers::kMonster);
-      link.SetTag("FireRotate");
+      link.SetLayer(GameLayers::kMonster);
+      link.SetTag(Tags::kFireRotate);
       AddSprite(link, kHazardOrder, "Sprites/hazards", 0);
       AddAnimation(link, "Sprites/hazards", "FireLink");
       AddCircle(link, kFireLinkRadius, true);
@@ -288,8 +290,8 @@ void RegisterLoopingBars() {
     constexpr std::array<int, 3> kPieces{8, 9, 10};  // left end, middle, right end
     for (int i = 0; i < kBars; ++i) {
       GameObject& bar = Child(scene, set, "Bar");
-      bar.SetLayer(Layers::kGround);
-      bar.SetTag("Ground");
+      bar.SetLayer(GameLayers::kGround);
+      bar.SetTag(Tags::kGround);
       AddBox(bar, {kTile * static_cast<float>(kPieces.size()), kBarThickness});
       bar.AddComponent<BarUpDownItem>();
       for (size_t piece = 0; piece < kPieces.size(); ++piece) {
@@ -308,7 +310,7 @@ void RegisterLoopingBars() {
 template <class Kind>
 void RegisterBullet(const char* name, Vec3 direct) {
   Templates::Register(name, [=](Scene& scene) -> GameObject& {
-    GameObject& bullet = NewObject(scene, name, Layers::kMonster, "GunBullet");
+    GameObject& bullet = NewObject(scene, name, GameLayers::kMonster, Tags::kGunBullet);
     engine::SpriteRenderer& render = AddSprite(bullet, kBulletOrder, "Sprites/hazards", 6);
     AddAnimation(bullet, "Sprites/hazards", "Bullet");
     engine::Rigidbody& body = AddBody(bullet, 0);
@@ -335,8 +337,8 @@ void RegisterCannon() {
     GameObject& gun = NewObject(scene, "Gun", Layers::kDefault);
     AddBox(gun, kTileSize, true);
     GameObject& solid = Child(scene, gun, "Body");
-    solid.SetLayer(Layers::kGround);
-    solid.SetTag("Ground");
+    solid.SetLayer(GameLayers::kGround);
+    solid.SetTag(Tags::kGround);
     AddBox(solid, kTileSize);
     engine::SpriteRenderer& render =
         AddPicture(scene, gun, kGunOrder, "Sprites/hazards", 4, kBaseToCentre);
@@ -377,7 +379,7 @@ void RegisterItemTemplates() {
   RegisterLoopingBars();
   RegisterCannon();
   // A spike trap: a flame that hurts like a fire bar.
-  RegisterMarker("BayChong", Layers::kMonster, "FireRotate", "Sprites/hazards", 2, true);
+  RegisterMarker("BayChong", GameLayers::kMonster, "FireRotate", "Sprites/hazards", 2, true);
   // Invisible: walkers turn at it, nothing else sees it.
-  RegisterMarker("LimitMonster", Layers::kGround, nullptr, nullptr, 0, true);
+  RegisterMarker("LimitMonster", GameLayers::kGround, nullptr, nullptr, 0, true);
 }

@@ -6,6 +6,8 @@
 #include "engine/physics/PolygonCollider.h"
 #include "engine/pool/Templates.h"
 #include "engine/render/TextMesh.h"
+#include "game/GameLayers.h"
+#include "game/Tags.h"
 #include "level/Pipe.h"
 #include "scene/SceneTuning.h"
 #include "scene/TemplateParts.h"
@@ -17,24 +19,23 @@ namespace tuning = SceneTuning;
 using namespace TemplateParts;
 
 void RegisterLevelTemplates() {
-  engine::Layers::Define(tuning::kPipeLayer, "Pipe");
   Templates::Register("Tile", [](Scene& scene) -> GameObject& {
     GameObject& tile = NewObject(scene, "Tile", engine::Layers::kDefault);
     AddSprite(tile, tuning::kTileSortingOrder);
     return tile;
   });
   Templates::Register("Collider", [](Scene& scene) -> GameObject& {
-    GameObject& ground = NewObject(scene, "Collider", engine::Layers::kGround, "Ground");
+    GameObject& ground = NewObject(scene, "Collider", GameLayers::kGround, Tags::kGround);
     ground.AddComponent<engine::PolygonCollider>();
     return ground;
   });
   Templates::Register("TileBoxCollider", [](Scene& scene) -> GameObject& {
-    GameObject& ground = NewObject(scene, "TileBoxCollider", engine::Layers::kGround, "Ground");
+    GameObject& ground = NewObject(scene, "TileBoxCollider", GameLayers::kGround, Tags::kGround);
     AddBox(ground, {tuning::kModernTile, tuning::kModernTile});
     return ground;
   });
   Templates::Register("Pipe", [](Scene& scene) -> GameObject& {
-    GameObject& pipe = NewObject(scene, "Pipe", tuning::kPipeLayer, "Pipe");
+    GameObject& pipe = NewObject(scene, "Pipe", GameLayers::kPipe, Tags::kPipe);
     AddBox(pipe, {2 * tuning::kClassicTile, tuning::kClassicTile});
     pipe.AddComponent<Pipe>();
     // The label above a labelled pipe's mouth: the pipe's first child.

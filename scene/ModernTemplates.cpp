@@ -10,6 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/SpriteSheets.h"
+#include "game/GameLayers.h"
+#include "game/Tags.h"
 #include "level/OtherMapPipe.h"
 #include "level/RotateParticle.h"
 #include "platforms/Motor.h"
@@ -59,7 +61,7 @@ const Vec2 kStandSize{0.64f, 0.64f};
 
 /// A solid plank moved by code: a kinematic body, so moving it never rebuilds its shape.
 GameObject& NewPlank(Scene& scene, const char* name, int sprite, Vec2 size) {
-  GameObject& plank = NewObject(scene, name, engine::Layers::kGround, "Ground");
+  GameObject& plank = NewObject(scene, name, GameLayers::kGround, Tags::kGround);
   AddSprite(plank, tuning::kBlockSortingOrder, "Sprites/platforms", sprite);
   plank.AddComponent<engine::Rigidbody>().SetKinematic(true);
   AddBox(plank, size);
@@ -69,7 +71,7 @@ GameObject& NewPlank(Scene& scene, const char* name, int sprite, Vec2 size) {
 /// The band on a plank's top that carries the hero.
 void AddCarrier(Scene& scene, GameObject& plank, Vec2 size) {
   GameObject& carrier = scene.CreateObject("Carrier", &plank.transform(), true);
-  carrier.SetLayer(tuning::kCarrierLayer);
+  carrier.SetLayer(GameLayers::kCarrier);
   auto& band = carrier.AddComponent<engine::BoxCollider>();
   band.SetSize({size.x - 2 * kCarrierInset, kCarrierHeight});
   band.SetOffset({0, size.y / 2 + kCarrierHeight / 2});
@@ -119,7 +121,7 @@ void RegisterPlatforms() {
 
 void RegisterStand() {
   Templates::Register("StandDestroyBlock", [](Scene& scene) -> GameObject& {
-    GameObject& stand = NewObject(scene, "StandDestroyBlock", engine::Layers::kGround, "Destroy");
+    GameObject& stand = NewObject(scene, "StandDestroyBlock", GameLayers::kGround, Tags::kDestroy);
     auto& render = AddSprite(stand, tuning::kBlockSortingOrder, "Sprites/platforms", kStandFirst);
     AddBox(stand, kStandSize);
     auto& crumbling = stand.AddComponent<stand_destroy_block>();
@@ -135,7 +137,7 @@ void RegisterStand() {
 
 void RegisterSaw() {
   Templates::Register("Motor", [](Scene& scene) -> GameObject& {
-    GameObject& saw = NewObject(scene, "Motor", engine::Layers::kMonster, "FireRotate");
+    GameObject& saw = NewObject(scene, "Motor", GameLayers::kMonster, Tags::kFireRotate);
     AddSprite(saw, tuning::kItemSortingOrder, "Sprites/platforms", kSaw);
     // Turned by its spin every frame: a kinematic body turns without rebuilding its shape.
     saw.AddComponent<engine::Rigidbody>().SetKinematic(true);
@@ -155,7 +157,7 @@ void RegisterModernTemplates() {
   RegisterStand();
   RegisterSaw();
   Templates::Register("OtherMapPipe", [](Scene& scene) -> GameObject& {
-    GameObject& pipe = NewObject(scene, "OtherMapPipe", tuning::kPipeLayer, "Pipe");
+    GameObject& pipe = NewObject(scene, "OtherMapPipe", GameLayers::kPipe, Tags::kPipe);
     AddBox(pipe, {2 * tuning::kModernTile, tuning::kModernTile}, true);
     pipe.AddComponent<OtherMapPipe>();
     return pipe;

@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/GameLayers.h"
+#include "game/Tags.h"
 #include "monsters/BossScripts.h"
 #include "monsters/Monster9.h"
 #include "scene/MonsterTemplates.h"
@@ -27,8 +29,8 @@ constexpr Vec2 kBossBody{0.9f, 1.0f};
 void BuildFlyingSpawner(engine::Scene& scene) {
   GameObject& carrier = scene.CreateObject("Monster9Space");
   GameObject& flyer = scene.CreateObject("Monster9", &carrier.transform(), false);
-  flyer.SetLayer(engine::Layers::kMonster);
-  flyer.SetTag("Monster");
+  flyer.SetLayer(GameLayers::kMonster);
+  flyer.SetTag(Tags::kMonster);
   flyer.transform().SetLocalPosition({0, kFlyerHeightOnCarrier, 0});
   flyer.AddComponent<engine::Rigidbody>();
   engine::Collider& collider = AddFootBox(flyer, kFlyerBody, true);
@@ -42,8 +44,8 @@ void BuildFlyingSpawner(engine::Scene& scene) {
 
 void BuildClassicBoss(engine::Scene& scene) {
   GameObject& object = scene.CreateObject("Boss", nullptr, false);
-  object.SetLayer(engine::Layers::kMonster);
-  object.SetTag("Monster");
+  object.SetLayer(GameLayers::kMonster);
+  object.SetTag(Tags::kMonster);
   // It moves by code: a kinematic body moves without rebuilding its shape.
   object.AddComponent<engine::Rigidbody>().SetKinematic(true);
   engine::Collider& collider = AddFootBox(object, kBossBody, true);
@@ -68,7 +70,7 @@ void BuildMonsterSingletons(engine::Scene& scene) {
   // Walkers pass through one another: they turn only at walls, and two pushing bodies would
   // jam where they meet.
   if (engine::PhysicsWorld* world = engine::PhysicsWorld::For(scene)) {
-    world->SetLayerCollision(engine::Layers::kMonster, engine::Layers::kMonster, false);
+    world->SetLayerCollision(GameLayers::kMonster, GameLayers::kMonster, false);
   }
   BuildFlyingSpawner(scene);
   BuildClassicBoss(scene);

@@ -9,6 +9,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/pool/Templates.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/GameLayers.h"
+#include "game/Tags.h"
 #include "level/AutoRemove.h"
 #include "monsters/Boss1.h"
 #include "monsters/BossBullet1.h"
@@ -89,13 +91,13 @@ constexpr float kBombRadius = 0.18f;
 namespace MonsterParts {
 
 GameObject& NewMonster(Scene& scene, const char* name) {
-  return NewObject(scene, name, engine::Layers::kMonster, "Monster");
+  return NewObject(scene, name, GameLayers::kMonster, Tags::kMonster);
 }
 
 GameObject& NewChildMonster(Scene& scene, GameObject& parent, const char* name) {
   GameObject& child = scene.CreateObject(name, &parent.transform());
-  child.SetLayer(engine::Layers::kMonster);
-  child.SetTag("Monster");
+  child.SetLayer(GameLayers::kMonster);
+  child.SetTag(Tags::kMonster);
   return child;
 }
 
@@ -286,7 +288,7 @@ void RegisterFishSpot() {
 template <class Kind>
 void RegisterSkeleton(const char* name, const char* sheet, int moveSpeed) {
   Templates::Register(name, [=](Scene& scene) -> GameObject& {
-    GameObject& boss = NewObject(scene, name, engine::Layers::kMonster, "Boss");
+    GameObject& boss = NewObject(scene, name, GameLayers::kMonster, Tags::kBoss);
     boss.AddComponent<engine::Rigidbody>().SetFreezeRotation(true);
     engine::Collider& collider = AddFootBox(boss, kSkeletonBody, false);
     Art art = AddArt(boss, sheet, tuning::kMonsterSortingOrder);
@@ -302,7 +304,7 @@ void RegisterSkeleton(const char* name, const char* sheet, int moveSpeed) {
 
 void RegisterShots() {
   Templates::Register("BossBullet1", [](Scene& scene) -> GameObject& {
-    GameObject& shot = NewObject(scene, "BossBullet1", engine::Layers::kMonster, kShotTag);
+    GameObject& shot = NewObject(scene, "BossBullet1", GameLayers::kMonster, kShotTag);
     // Moved by code every frame: a kinematic body moves without rebuilding its shape.
     shot.AddComponent<engine::Rigidbody>().SetKinematic(true);
     AddCircle(shot, kFireballRadius);
@@ -314,7 +316,7 @@ void RegisterShots() {
     return shot;
   });
   Templates::Register("BossBullet2", [](Scene& scene) -> GameObject& {
-    GameObject& shot = NewObject(scene, "BossBullet2", engine::Layers::kMonster, kShotTag);
+    GameObject& shot = NewObject(scene, "BossBullet2", GameLayers::kMonster, kShotTag);
     auto& body = shot.AddComponent<engine::Rigidbody>();
     AddCircle(shot, kBombRadius);
     AddArt(shot, "Sprites/boss", tuning::kMonsterSortingOrder, "Bomb");

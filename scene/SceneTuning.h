@@ -48,15 +48,7 @@ inline constexpr float kFlagTop = 3.4f;
 inline constexpr engine::Vec2 kKeySize{0.56f, 0.28f};
 inline constexpr float kKeyWalkShort = 0.6f;
 
-/// Tutorial boxes live on a layer of their own that meets only the hero.
-inline constexpr int kTutorialLayer = 12;
-
-/// The platforms' carrying triggers live on a layer that meets only the hero.
-inline constexpr int kCarrierLayer = 13;
 /// The companion's first picture in "Sprites/platforms" (its clip takes over once it shows).
 inline constexpr int kCompanionSprite = 17;
-
-/// The layer the pipes' mouths live on, so the hero's pipe test ignores everything else.
-inline constexpr int kPipeLayer = 8;
 
 }  // namespace SceneTuning

@@ -12,6 +12,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/GameLayers.h"
 #include "services/API.h"
 #include "services/Advertising.h"
 #include "services/HouseAdOverlay.h"
@@ -60,7 +61,7 @@ const engine::Sprite* UiSprite(const char* name) {
 GameObject& UiObject(engine::Scene& scene, const char* name, GameObject& parent, Vec2 size,
                      Vec2 position = {}) {
   GameObject& object = scene.CreateObject(name, &parent.transform());
-  object.SetLayer(engine::Layers::kUI);
+  object.SetLayer(GameLayers::kUI);
   auto& rect = object.AddComponent<engine::UiRect>();
   rect.sizeDelta = size;
   rect.anchoredPosition = position;
@@ -180,7 +181,7 @@ void BuildBanner(engine::Scene& scene, GameObject& canvas, HouseAdOverlay& overl
 
 void BuildHouseAdOverlay(engine::Scene& scene) {
   GameObject& canvas = scene.CreateObject("HouseAds");
-  canvas.SetLayer(engine::Layers::kUI);
+  canvas.SetLayer(GameLayers::kUI);
   canvas.AddComponent<engine::Canvas>().sortingOrder = layout::kCanvasOrder;
   auto& overlay = canvas.AddComponent<HouseAdOverlay>();
   BuildBanner(scene, canvas, overlay);

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/ManagerController.h"
+#include "game/Tags.h"
 #include "level/GameMap.h"
 #include "monsters/MonsterBase.h"
 #include "player/PlayerController.h"
@@ -104,12 +105,12 @@ void BasicBox::CheckCoinAbove() {
   engine::RaycastHit hit = engine::Physics::Raycast(PlanePosition(), {0, 1}, kAboveReach, mask);
   if (!hit) return;
   engine::GameObject& found = hit.collider->gameObject();
-  if (found.CompareTag("Coin")) {
+  if (found.CompareTag(Tags::kCoin)) {
     Coin* coin = found.GetComponentInParent<Coin>();
     if (!coin) return;
     if (ManagerController* hub = WorldLinks::Hub()) hub->AddCoin(1);
     coin->PlayerHitCoin();
-  } else if (found.CompareTag("Monster")) {
+  } else if (found.CompareTag(Tags::kMonster)) {
     if (MonsterBase* monster = found.GetComponentInParent<MonsterBase>()) {
       monster->KillMonsterMode2();
     }

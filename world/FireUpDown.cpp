@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Tags.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void FireUpDown::InitBox() {
 }
 
 void FireUpDown::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Active")) IsActived = true;
+  if (other.gameObject().CompareTag(Tags::kActive)) IsActived = true;
 }
 
 void FireUpDown::Update() {

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Tags.h"
 #include "level/GameMap.h"
 #include "world/GunBullet.h"
 #include "world/WorldLinks.h"
@@ -19,11 +20,11 @@ void Gun::OnEnable() {
 }
 
 void Gun::OnTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Active")) IsActived = true;
+  if (other.gameObject().CompareTag(Tags::kActive)) IsActived = true;
 }
 
 void Gun::OnTriggerExit(engine::Collider& other) {
-  if (other.gameObject().CompareTag("Active")) IsActived = false;
+  if (other.gameObject().CompareTag(Tags::kActive)) IsActived = false;
 }
 
 void Gun::Update() {

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Tags.h"
 #include "world/WorldLinks.h"
 
 namespace {
@@ -47,6 +48,6 @@ void GunBullet::KillGunBulllet() {
 }
 
 void GunBullet::OnTriggerExit(engine::Collider& other) {
-  if (switchingOff_ || !other.gameObject().CompareTag("Active")) return;
+  if (switchingOff_ || !other.gameObject().CompareTag(Tags::kActive)) return;
   WorldLinks::ReturnToPool(gameObject());
 }

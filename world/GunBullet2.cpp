@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/Tags.h"
 
 void GunBullet2::OnEnable() {
   GunBullet::OnEnable();
@@ -10,7 +11,7 @@ void GunBullet2::OnEnable() {
 }
 
 void GunBullet2::OnTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().CompareTag("Active")) return;
+  if (!other.gameObject().CompareTag(Tags::kActive)) return;
   Direct.x = -1;
   IsActive = true;
 }

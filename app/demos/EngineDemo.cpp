@@ -38,6 +38,11 @@ namespace app {
 
 namespace {
 
+// The demo's own layers: ground, crates and the on-screen canvas.
+constexpr int kGroundLayer = 1;
+constexpr int kBoxLayer = 2;
+constexpr int kUILayer = 7;
+
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
@@ -149,7 +154,7 @@ class BodyRain : public engine::Component {
   GameObject& MakeBody(size_t index) {
     bool round = index % 2 == 1;
     GameObject& body = scene().CreateObject(round ? "Ball" : "Crate", nullptr, false);
-    body.SetLayer(engine::Layers::kBox);
+    body.SetLayer(kBoxLayer);
     body.transform().SetLocalScale({kRainSize, kRainSize, 1});
     body.AddComponent<engine::Rigidbody>();
     if (round) {
@@ -297,7 +302,7 @@ void AddFountain(engine::Scene& scene) {
 
 void AddGround(engine::Scene& scene) {
   GameObject& ground = MakeObject(scene, "Ground", {0, 0, 0});
-  ground.SetLayer(engine::Layers::kGround);
+  ground.SetLayer(kGroundLayer);
   auto& collider = ground.AddComponent<engine::PolygonCollider>();
   collider.SetPoints(kGroundOutline);
   auto& fill = ground.AddComponent<PolygonFill>();
@@ -313,7 +318,7 @@ void AddSensors(engine::Scene& scene, const DemoArt& art, engine::PhysicsWorld& 
     engine::Layers::Define(sensorLayer, "Sensor");
   }
   // Falling bodies pass the sensors unseen: only the sweeper is sensed.
-  physics.SetLayerCollision(sensorLayer, engine::Layers::kBox, false);
+  physics.SetLayerCollision(sensorLayer, kBoxLayer, false);
   const char* names[] = {"Sensor A", "Sensor B", "Sensor C"};
   for (int i = 0; i < 3; ++i) {
     GameObject& sensor = MakeObject(scene, names[i], {(i - 1) * 3.0f, kSensorRow, 0});
@@ -347,7 +352,7 @@ GameObject& AddUiElement(engine::Scene& scene, const char* name, GameObject& par
 // A button in the bottom-right corner that counts its clicks on its label and in its colour.
 void AddButton(engine::Scene& scene) {
   GameObject& canvas = scene.CreateObject("Canvas");
-  canvas.SetLayer(engine::Layers::kUI);
+  canvas.SetLayer(kUILayer);
   canvas.AddComponent<engine::Canvas>();
 
   GameObject& button = AddUiElement(scene, "Button", canvas);

@@ -16,6 +16,11 @@ namespace {
 
 using engine::Vec2;
 
+// Layers of the benchmark's level: ground, blocks and coins, as a level has them.
+constexpr int kGroundLayer = 1;
+constexpr int kBoxLayer = 2;
+constexpr int kCoinLayer = 3;
+
 constexpr float kTile = 0.56f;  // world units per tile
 constexpr int kLevelWidth = 200;
 constexpr int kLevelHeight = 15;
@@ -39,11 +44,11 @@ struct Level {
     for (int i = 0; i < 320; ++i) {
       int x = static_cast<int>(random() % kLevelWidth);
       int y = 6 + static_cast<int>(random() % 6);
-      AddBox(x, y, false, engine::Layers::kGround);
+      AddBox(x, y, false, kGroundLayer);
     }
     for (int i = 0; i < 120; ++i) {
       AddBox(static_cast<int>(random() % kLevelWidth), 5 + static_cast<int>(random() % 8), true,
-             engine::Layers::kCoin);
+             kCoinLayer);
     }
     world.SyncTransforms();  // build every shape before measuring
   }
@@ -60,7 +65,7 @@ struct Level {
       height = std::clamp(height + static_cast<int>(random() % 3) - 1, 1, 4);
     }
     auto& ground = scene.CreateObject("Ground");
-    ground.SetLayer(engine::Layers::kGround);
+    ground.SetLayer(kGroundLayer);
     ground.transform().SetPosition({static_cast<float>(column) * kTile, 0, 0});
     ground.AddComponent<engine::PolygonCollider>().SetPoints(std::move(outline));
   }
@@ -161,7 +166,7 @@ void BM_Step300Bodies(benchmark::State& state) {
   Level level;
   for (int i = 0; i < 300; ++i) {
     auto& crate = level.scene.CreateObject("Crate");
-    crate.SetLayer(engine::Layers::kBox);
+    crate.SetLayer(kBoxLayer);
     float x = (static_cast<float>(i % 100) * 2.0f + 1.0f) * kTile;
     float y =
         (static_cast<float>(kLevelHeight) + 1.0f + static_cast<float>(i / 100) * 1.5f) * kTile;

@@ -6,8 +6,7 @@ namespace engine {
 
 namespace {
 std::array<std::string, Layers::kCount>& Names() {
-  static std::array<std::string, Layers::kCount> names = {"Default", "Ground", "Box",    "Coin",
-                                                          "Monster", "Finish", "Player", "UI"};
+  static std::array<std::string, Layers::kCount> names = {"Default"};
   return names;
 }
 }  // namespace

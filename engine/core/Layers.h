@@ -7,18 +7,11 @@
 
 namespace engine {
 
-/// Named layers 0-31. The game's names are defined from the start; scenes may add more.
+/// Named layers 0-31. Layer 0 is "Default"; the game names the others it uses.
 class Layers {
  public:
   static constexpr int kCount = 32;
   static constexpr int kDefault = 0;
-  static constexpr int kGround = 1;
-  static constexpr int kBox = 2;
-  static constexpr int kCoin = 3;
-  static constexpr int kMonster = 4;
-  static constexpr int kFinish = 5;
-  static constexpr int kPlayer = 6;
-  static constexpr int kUI = 7;
 
   /// The layer index of `name`, or -1 when no layer has that name.
   static int NameToLayer(std::string_view name);

@@ -19,8 +19,8 @@ TEST_F(AllocationTest, QueriesAllocateNothingAfterWarmUp) {
       {{0, -2}, {40, -2}, {40, 0}, {25, 0}, {25, 2}, {20, 2}, {20, 0}, {0, 0}});
   for (int i = 0; i < 20; ++i) {
     float x = static_cast<float>(i) * 2.0f;
-    MakeBox("Block", {x, 3}, {1, 1}, BodyKind::kStatic, false, Layers::kGround);
-    MakeBox("Coin", {x + 1, 4}, {0.5f, 0.5f}, BodyKind::kStatic, true, Layers::kCoin);
+    MakeBox("Block", {x, 3}, {1, 1}, BodyKind::kStatic, false, kGroundLayer);
+    MakeBox("Coin", {x + 1, 4}, {0.5f, 0.5f}, BodyKind::kStatic, true, kCoinLayer);
   }
   GameObject& hero = MakeBox("Hero", {2, 1}, {0.8f, 1.2f}, BodyKind::kDynamic);
   Seconds(0.5f);
@@ -42,7 +42,7 @@ TEST_F(AllocationTest, QueriesAllocateNothingAfterWarmUp) {
     seen += Physics::OverlapBox({shift, 3}, {3, 3}, 0) != nullptr;
     seen += Physics::OverlapBoxAll({shift, 3}, {3, 3}, 30, Layers::kAll, colliders);
     seen += Physics::OverlapCircle({shift, 3}, 2) != nullptr;
-    seen += Physics::OverlapCircleAll({shift, 3}, 2, Layers::Bit(Layers::kCoin), colliders);
+    seen += Physics::OverlapCircleAll({shift, 3}, 2, Layers::Bit(kCoinLayer), colliders);
     return seen;
   };
   for (int i = 0; i < 40; ++i) runQueries(static_cast<float>(i));  // warm-up: vectors grow

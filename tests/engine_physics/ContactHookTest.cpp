@@ -289,15 +289,15 @@ TEST_F(ContactHookTest, HooksOfACompoundBodyReachTheBodysObjectToo) {
 }
 
 TEST_F(ContactHookTest, LayerMatrixLetsLayersPassThroughEachOther) {
-  world.SetLayerCollision(Layers::kMonster, Layers::kGround, false);
-  MakeBox("Ground", {0, -0.5f}, {10, 1}, BodyKind::kStatic, false, Layers::kGround);
-  GameObject& ghost = MakeBox("Ghost", {0, 1}, {1, 1}, BodyKind::kDynamic, false, Layers::kMonster);
-  GameObject& crate = MakeBox("Crate", {3, 1}, {1, 1}, BodyKind::kDynamic, false, Layers::kBox);
+  world.SetLayerCollision(kMonsterLayer, kGroundLayer, false);
+  MakeBox("Ground", {0, -0.5f}, {10, 1}, BodyKind::kStatic, false, kGroundLayer);
+  GameObject& ghost = MakeBox("Ghost", {0, 1}, {1, 1}, BodyKind::kDynamic, false, kMonsterLayer);
+  GameObject& crate = MakeBox("Crate", {3, 1}, {1, 1}, BodyKind::kDynamic, false, kBoxLayer);
   Seconds(1);
   EXPECT_LT(ghost.transform().position().y, -1.0f);
   EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.03f);
   // Moving the crate onto the ignored layer drops it through as well.
-  crate.SetLayer(Layers::kMonster);
+  crate.SetLayer(kMonsterLayer);
   Seconds(1);
   EXPECT_LT(crate.transform().position().y, -1.0f);
 }

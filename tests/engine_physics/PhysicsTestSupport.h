@@ -18,6 +18,12 @@
 
 namespace engine::test {
 
+/// Layers the scenarios put their bodies on (any numbers would do; the game's are its own).
+inline constexpr int kGroundLayer = 1;
+inline constexpr int kBoxLayer = 2;
+inline constexpr int kCoinLayer = 3;
+inline constexpr int kMonsterLayer = 4;
+
 /// One contact hook as a component received it.
 struct HookEvent {
   enum Kind { kEnter, kExit, kCollision };

@@ -14,13 +14,13 @@ constexpr float kSkin = 0.011f;  // Box2D stops casts within its polygon skin
 class QueryTest : public PhysicsTest {
  protected:
   void SetUp() override {
-    off = MakeBox("Off", {2, 0}, {1, 1}, BodyKind::kStatic, false, Layers::kBox)
+    off = MakeBox("Off", {2, 0}, {1, 1}, BodyKind::kStatic, false, kBoxLayer)
               .GetComponent<BoxCollider>();
     off->SetEnabled(false);
-    inactive = &MakeBox("Inactive", {3, 0}, {1, 1}, BodyKind::kStatic, false, Layers::kBox);
+    inactive = &MakeBox("Inactive", {3, 0}, {1, 1}, BodyKind::kStatic, false, kBoxLayer);
     inactive->SetActive(false);
-    MakeBox("Wall", {5, 0}, {2, 2}, BodyKind::kStatic, false, Layers::kGround);
-    MakeBox("Coin", {10, 0}, {1, 1}, BodyKind::kStatic, true, Layers::kCoin);
+    MakeBox("Wall", {5, 0}, {2, 2}, BodyKind::kStatic, false, kGroundLayer);
+    MakeBox("Coin", {10, 0}, {1, 1}, BodyKind::kStatic, true, kCoinLayer);
   }
 
   BoxCollider* off = nullptr;
@@ -41,7 +41,7 @@ struct RayCase {
 
 TEST_F(QueryTest, RaycastTable) {
   const uint32_t all = Layers::kAll;
-  const uint32_t notGround = ~Layers::Bit(Layers::kGround);
+  const uint32_t notGround = ~Layers::Bit(kGroundLayer);
   const RayCase cases[] = {
       {"nearest solid face", {0, 0}, {1, 0}, 100, all, "Wall", 4, {4, 0}, {-1, 0}},
       {"direction need not be unit", {0, 0.5f}, {7, 0}, 100, all, "Wall", 4, {4, 0.5f}, {-1, 0}},
@@ -82,7 +82,7 @@ TEST_F(QueryTest, RaycastTable) {
        {0, 0},
        {1, 0},
        100,
-       Layers::Bit(Layers::kBox),
+       Layers::Bit(kBoxLayer),
        "-",
        0,
        {},
@@ -220,8 +220,7 @@ TEST_F(QueryTest, BoxCastAllIsSortedByDistanceAndIncludesTriggers) {
   EXPECT_EQ(nearest.collider, hits[0].collider);
 
   // The layer mask filters the list.
-  count =
-      Physics::BoxCastAll({0, 0}, {0.5f, 0.5f}, 0, {1, 0}, 30, Layers::Bit(Layers::kCoin), hits);
+  count = Physics::BoxCastAll({0, 0}, {0.5f, 0.5f}, 0, {1, 0}, 30, Layers::Bit(kCoinLayer), hits);
   ASSERT_EQ(count, 1);
   EXPECT_EQ(NameOf(hits[0].collider), "Coin");
 }
@@ -255,7 +254,7 @@ TEST_F(QueryTest, OverlapTable) {
       {"box spanning wall and coin", QueryShape::Box({8, 0}, {6, 1}, 0), all, {"Wall", "Coin"}},
       {"box spanning, coins only",
        QueryShape::Box({8, 0}, {6, 1}, 0),
-       Layers::Bit(Layers::kCoin),
+       Layers::Bit(kCoinLayer),
        {"Coin"}},
       {"turned box reaches the wall", QueryShape::Box({6.6f, 0}, {1, 1}, 45), all, {"Wall"}},
       {"unturned box does not", QueryShape::Box({6.6f, 0}, {1, 1}, 0), all, {}},
@@ -310,11 +309,11 @@ TEST_F(QueryTest, TransformsMovedByCodeAreSeenByTheNextQueryWithoutAStep) {
 
 TEST_F(QueryTest, LayerChangesAreReadLive) {
   GameObject& wall = *scene.Find("Wall");
-  const uint32_t ground = Layers::Bit(Layers::kGround);
+  const uint32_t ground = Layers::Bit(kGroundLayer);
   EXPECT_EQ(NameOf(Physics::Raycast({0, 0}, {1, 0}, 100, ground).collider), "Wall");
-  wall.SetLayer(Layers::kMonster);
+  wall.SetLayer(kMonsterLayer);
   EXPECT_FALSE(Physics::Raycast({0, 0}, {1, 0}, 100, ground));
-  EXPECT_EQ(NameOf(Physics::Raycast({0, 0}, {1, 0}, 100, Layers::Bit(Layers::kMonster)).collider),
+  EXPECT_EQ(NameOf(Physics::Raycast({0, 0}, {1, 0}, 100, Layers::Bit(kMonsterLayer)).collider),
             "Wall");
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/store/Prefs.h"
+#include "game/GameLayers.h"
 #include "game/ManagerController.h"
 #include "game/PrefKeys.h"
 #include "level/Finish.h"
@@ -145,7 +146,7 @@ TEST_F(GameMapBuild, GroundPolygonsAndPipeRectanglesMapToWorldBoxes) {
   auto grounds = harness.Built("polygon");
   ASSERT_EQ(grounds.size(), 1u) << "the rectangle in the collider layer builds nothing";
   EXPECT_EQ(grounds[0]->tag(), "Ground");
-  EXPECT_EQ(grounds[0]->layer(), engine::Layers::kGround);
+  EXPECT_EQ(grounds[0]->layer(), GameLayers::kGround);
   engine::Bounds ground = grounds[0]->GetComponent<engine::PolygonCollider>()->bounds();
   EXPECT_NEAR(ground.min().x, 0.28f, kEps);
   EXPECT_NEAR(ground.max().x, 1.40f, kEps);

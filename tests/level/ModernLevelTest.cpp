@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/GameLayers.h"
 #include "game/ManagerController.h"
 #include "level/BackgroundController.h"
 #include "level/Finish.h"
@@ -147,9 +148,9 @@ TEST_F(ModernBuild, GroundAndTrapBoxesCoverTheirRectangles) {
   EXPECT_NEAR(Place(ground[0]).x, -0.16f + 1.6f, kEps);
   EXPECT_NEAR(Place(ground[0]).y, 0.16f - 2.24f - 0.16f, kEps);
   EXPECT_EQ(ground[0]->GetComponent<engine::BoxCollider>()->size().x, 3.2f);
-  EXPECT_EQ(ground[0]->layer(), engine::Layers::kGround);
+  EXPECT_EQ(ground[0]->layer(), GameLayers::kGround);
   EXPECT_TRUE(ground[0]->CompareTag("Ground"));
-  EXPECT_EQ(traps[0]->layer(), engine::Layers::kMonster);
+  EXPECT_EQ(traps[0]->layer(), GameLayers::kMonster);
   EXPECT_TRUE(traps[0]->CompareTag("FireRotate"));
   EXPECT_NEAR(traps[0]->GetComponent<engine::BoxCollider>()->size().y, 0.16f, kEps);
 }

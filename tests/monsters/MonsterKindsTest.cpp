@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameConfig.h"
+#include "game/GameLayers.h"
 #include "monsters/Monster2.h"
 #include "monsters/Monster4.h"
 #include "tests/monsters/MonsterTestScene.h"
@@ -291,7 +292,7 @@ TEST_F(MonsterKinds, AWalkerBetweenTwoWallsNeverMoves) {
   for (float side : {-1.0f, 1.0f}) {
     // Walker stops: they turn walkers and push nothing.
     engine::GameObject& wall = scene().CreateObject("Wall");
-    wall.SetLayer(engine::Layers::kGround);
+    wall.SetLayer(GameLayers::kGround);
     auto& box = wall.AddComponent<engine::BoxCollider>();
     box.SetSize({1, 1});
     box.SetTrigger(true);

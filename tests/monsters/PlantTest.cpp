@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "game/GameLayers.h"
 #include "monsters/Monster4.h"
 #include "tests/monsters/MonsterTestScene.h"
 
@@ -34,7 +35,7 @@ class Plant : public MonsterTestScene {
   }
   /// A stand-in for the hero's body inside the plant's trigger.
   engine::GameObject& HeroNear() {
-    return Zone("Player", Cell(kPlantColumn, kStandRow), {0.4f, 0.4f}, engine::Layers::kPlayer);
+    return Zone("Player", Cell(kPlantColumn, kStandRow), {0.4f, 0.4f}, GameLayers::kPlayer);
   }
 
   Monster4* plant = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/GameLayers.h"
 #include "level/GameMap.h"
 #include "monsters/MonsterBase.h"
 #include "player/PlayerBullet.h"
@@ -42,7 +43,7 @@ class Contacts : public ::testing::Test {
   engine::GameObject& HazardAtHero(const char* tag) {
     engine::GameObject& hazard = game.scene().CreateObject("TestHazard");
     hazard.SetTag(tag);
-    hazard.SetLayer(engine::Layers::kMonster);
+    hazard.SetLayer(GameLayers::kMonster);
     engine::Vec3 at = game.heroPosition();
     hazard.transform().SetPosition({at.x, at.y + 0.3f, 0});
     auto& box = hazard.AddComponent<engine::BoxCollider>();
@@ -272,7 +273,7 @@ class Fireballs : public ::testing::Test {
   engine::GameObject& GunBulletAhead() {
     engine::GameObject& bullet = game.scene().CreateObject("TestGunBullet");
     bullet.SetTag("GunBullet");
-    bullet.SetLayer(engine::Layers::kMonster);
+    bullet.SetLayer(GameLayers::kMonster);
     engine::Vec3 at = game.heroPosition();
     bullet.transform().SetPosition({at.x + 2.0f, at.y + 0.3f, 0});
     auto& box = bullet.AddComponent<engine::BoxCollider>();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/GameLayers.h"
 #include "tests/player/HeroHarness.h"
 #include "world/BasicBox.h"
 
@@ -38,7 +39,7 @@ class Movement : public ::testing::Test {
   /// A counting block whose bottom is `gap` above the hero's head.
   CountingBlock& BlockAbove(float gap) {
     engine::GameObject& object = game.scene().CreateObject("TestBlock");
-    object.SetLayer(engine::Layers::kBox);
+    object.SetLayer(GameLayers::kBox);
     engine::Vec3 feet = game.heroPosition();
     float bottom = feet.y + hero()._boundsize.y + gap;
     object.transform().SetPosition({feet.x, bottom + kTile / 2, 0});

@@ -6,6 +6,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "game/GameLayers.h"
 #include "level/GameMap.h"
 #include "level/OtherMapPipe.h"
 #include "level/Pipe.h"
@@ -158,7 +159,7 @@ TEST(Pipes, AModernPipeSendsTheHeroToTheSpawnOrFallPointByItsRole) {
     map.SpawnTransform = &spawn.transform();
     map.FallTransform = &fall.transform();
     engine::GameObject& mouth = game.scene().CreateObject("ModernPipe");
-    mouth.SetLayer(engine::Layers::NameToLayer("Pipe"));
+    mouth.SetLayer(GameLayers::kPipe);
     auto& box = mouth.AddComponent<engine::BoxCollider>();
     box.SetSize({1.0f, 0.6f});
     box.SetTrigger(true);

@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/GameLayers.h"
 #include "platforms/TienProtect.h"
 #include "tests/world/WorldHarness.h"
 #include "world/Coin.h"
@@ -365,7 +366,7 @@ TEST_F(WorldCoins, TheHeroTakesEachCoinOnceAndRaysNoLongerFindIt) {
   // The coin just taken is still hiding, yet no ray finds it any more.
   ASSERT_TRUE(second->activeInHierarchy());
   engine::RaycastHit hit = engine::Physics::Raycast(CellCentre(6, 10), {0, -1}, kTile,
-                                                    engine::Layers::Bit(engine::Layers::kCoin));
+                                                    engine::Layers::Bit(GameLayers::kCoin));
   EXPECT_FALSE(hit);
   game.Run(30);
   game.keys.Release(engine::Key::Right);

@@ -7,6 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/GameLayers.h"
+#include "game/Tags.h"
 #include "monsters/BossBase.h"
 #include "monsters/Monster3.h"
 #include "monsters/Monster4Detect.h"
@@ -137,7 +139,7 @@ Lookout::Risk Lookout::Judge(const PlayerController& hero, const FlightPredictor
 float Lookout::FinishEnd(const Body& body) {
   Vec2 centre{body.front() + kFinishSight / 2, body.feet.y};
   Physics::OverlapBoxAll(centre, {kFinishSight, 2 * kFinishSight}, 0,
-                         engine::Layers::Bit(engine::Layers::kFinish), overlaps_);
+                         engine::Layers::Bit(GameLayers::kFinish), overlaps_);
   return overlaps_.empty() ? Physics::kInfinity : overlaps_.front()->bounds().max().x;
 }
 
@@ -198,7 +200,7 @@ bool Lookout::IsDangerousNonBullet(engine::Collider& collider) {
 }
 
 bool Lookout::IsStompable(engine::Collider& collider) {
-  if (collider.gameObject().CompareTag("GunBullet")) return true;
+  if (collider.gameObject().CompareTag(Tags::kGunBullet)) return true;
   // A skeleton takes a stomp except in the second after the last one.
   if (auto* boss = collider.gameObject().GetComponentInParent<BossBase>()) return boss->CanBeAttack;
   auto* monster = collider.gameObject().GetComponentInParent<MonsterBase>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/LevelCodes.h"
 #include "tools/levelc/GroundTiler.h"
 #include "tools/levelc/RectangleMerger.h"
 #include "tools/levelc/SourceError.h"
@@ -136,7 +137,7 @@ std::vector<int> MapBuilder::TileIds(const Grid& grid, const TileLegend& legend)
 void MapBuilder::AddGroundLayers() {
   if (source_.dialect == Dialect::kClassic) {
     if (trap_.Any()) throw SourceError(source_.file + ": \"trap\" cells exist only in modern");
-    json collider = NewLayer("Collider", "objectgroup");
+    json collider = NewLayer(std::string(LevelCodes::kColliderLayer), "objectgroup");
     for (const CellRect& rect : MergeIntoRectangles(solid_)) {
       collider["objects"].push_back(PolygonAt(rect));
     }
@@ -144,10 +145,10 @@ void MapBuilder::AddGroundLayers() {
     return;
   }
   for (const CellRect& rect : MergeIntoRectangles(solid_)) {
-    AppendToObjectLayer("physics", RectangleAt(rect, {}));
+    AppendToObjectLayer(std::string(LevelCodes::kPhysicsLayer), RectangleAt(rect, {}));
   }
   for (const CellRect& rect : MergeIntoRectangles(trap_)) {
-    AppendToObjectLayer("trap", RectangleAt(rect, {}));
+    AppendToObjectLayer(std::string(LevelCodes::kTrapLayer), RectangleAt(rect, {}));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "level/LevelCodes.h"
 #include "tools/levelcheck/LevelChecker.h"
 #include "tools/levelcheck/PipeValue.h"
 
@@ -12,15 +13,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kItemHeroStart = 45;
-constexpr int kItemFinishFlag = 31;
-constexpr int kItemStoryKey = 62;
-constexpr int kMonsterBoss = 57;
+using namespace LevelCodes;
 
-/// Our own name for the tutorial-box layer; the builder routes it to the tutorial boxes.
-constexpr std::string_view kTutorialLayer = "HuongDan";
-
-constexpr std::array<std::string_view, 4> kTileLayers = {"bg", "Map", "Item", "Monster"};
+constexpr std::array<std::string_view, 4> kTileLayers = {kBackgroundLayer, kMapLayer, kItemLayer,
+                                                         kMonsterLayer};
 
 bool IsTileLayerName(const std::string& name) {
   for (std::string_view known : kTileLayers) {
@@ -48,11 +44,11 @@ void LevelChecker::CheckClassicLayer(const json& layer, const std::string& name)
   const int sheetTiles = SheetTileCount(Dialect::kClassic);
   if (IsTileLayerName(name)) {
     std::set<int> ids = CheckTileLayer(layer, name, sheetTiles);
-    if (name == "Item") itemIds_.insert(ids.begin(), ids.end());
-    if (name == "Monster") monsterIds_.insert(ids.begin(), ids.end());
-  } else if (name == "Collider") {
+    if (name == kItemLayer) itemIds_.insert(ids.begin(), ids.end());
+    if (name == kMonsterLayer) monsterIds_.insert(ids.begin(), ids.end());
+  } else if (name == kColliderLayer) {
     CheckObjects(layer, name, Shape::kPolygon);
-  } else if (name == "Chui ong") {
+  } else if (name == kPipeLayer) {
     CheckObjects(layer, name, Shape::kRectangle);
     CheckPipes(layer);
   } else if (name == kTutorialLayer) {
@@ -105,7 +101,7 @@ void LevelChecker::CheckPipeTarget(const std::string& target, bool labelled,
   const json targetMap = json::parse(in, nullptr, false);
   if (targetMap.is_discarded() || !targetMap.contains("layers")) return;
   for (const json& layer : targetMap["layers"]) {
-    if (LayerName(layer) != "Chui ong" || !layer.contains("objects")) continue;
+    if (LayerName(layer) != kPipeLayer || !layer.contains("objects")) continue;
     for (const json& object : layer["objects"]) {
       if (PipeValue::Parse(PropertyText(object, "Level")).role == PipeValue::Role::kOut) return;
     }
@@ -129,15 +125,15 @@ void LevelChecker::CheckClassicStartAndEnd() {
   const bool pipeRoom = IsPipeRoomName(file_.stem().string());
   if (pipeRoom) {
     // A bonus room is entered through its out-pipe and left through an in-pipe.
-    if (outPipes_ == 0 && !itemIds_.contains(kItemHeroStart)) {
+    if (outPipes_ == 0 && !itemIds_.contains(kHeroStart)) {
       report_.Error("pipe room has no out-pipe (\"ra\") to arrive at and no hero start (item 45)");
     }
     if (inPipes_ == 0) report_.Error("pipe room has no in-pipe (\"toi\") leading back out");
     return;
   }
-  if (!itemIds_.contains(kItemHeroStart)) report_.Error("no hero start (item 45)");
-  if (!itemIds_.contains(kItemFinishFlag) && !itemIds_.contains(kItemStoryKey) &&
-      !monsterIds_.contains(kMonsterBoss)) {
+  if (!itemIds_.contains(kHeroStart)) report_.Error("no hero start (item 45)");
+  if (!itemIds_.contains(kFinishFlag) && !itemIds_.contains(kGameKey) &&
+      !monsterIds_.contains(kBoss)) {
     report_.Error("no finish flag (item 31), story key (item 62) or boss (monster 57)");
   }
 }

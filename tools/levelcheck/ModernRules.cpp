@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "level/LevelCodes.h"
 #include "tools/levelcheck/LevelChecker.h"
 
 namespace levelcheck {
@@ -14,30 +15,11 @@ using nlohmann::json;
 /// Only the first three layers can be drawn as tiles.
 constexpr size_t kDrawnTileLayers = 3;
 
-constexpr std::array<std::string_view, 2> kRectangleLayers = {"physics", "trap"};
-constexpr std::array<std::string_view, 18> kPointLayers = {"player",
-                                                           "coins",
-                                                           "enemies",
-                                                           "bonus_blocks",
-                                                           "hidden_blocks",
-                                                           "destroyable_blocks",
-                                                           "finish",
-                                                           "hidden_bonus_level",
-                                                           "enemies_obstacles",
-                                                           "trampoline",
-                                                           "platform_horizontal",
-                                                           "platform_vertical",
-                                                           "platform_vertical_multiple",
-                                                           "platform_zigzag",
-                                                           "platform_gravity",
-                                                           "platform_motor",
-                                                           "platform_motor_big",
-                                                           "stand_destroy_blocks"};
-
-constexpr std::array<std::string_view, 9> kEnemyKinds = {
-    "worm", "snail", "frog", "cactus", "vbird", "skeleton", "saw", "chain", "fireball"};
-constexpr std::array<std::string_view, 3> kBonusKinds = {"coin", "mush", "star"};
-constexpr std::array<std::string_view, 2> kHiddenKinds = {"coin", "mush"};
+using LevelCodes::kBonusKinds;
+using LevelCodes::kEnemyKinds;
+using LevelCodes::kHiddenKinds;
+constexpr const auto& kRectangleLayers = LevelCodes::kModernRectangleLayers;
+constexpr const auto& kPointLayers = LevelCodes::kModernPointLayers;
 
 template <size_t N>
 bool Contains(const std::array<std::string_view, N>& list, const std::string& text) {
@@ -99,9 +81,9 @@ void LevelChecker::CheckModernObjectLayer(const json& layer, const std::string& 
     report_.Warning("layer \"" + name + "\" is not read by the game");
     return;
   }
-  if (name == "player") modernStarts_ += static_cast<int>(ObjectCount(layer));
-  if (name == "finish") modernFinishes_ += static_cast<int>(ObjectCount(layer));
-  if (name == "hidden_bonus_level") CheckModernPipes(layer);
+  if (name == LevelCodes::kPlayerLayer) modernStarts_ += static_cast<int>(ObjectCount(layer));
+  if (name == LevelCodes::kFinishLayer) modernFinishes_ += static_cast<int>(ObjectCount(layer));
+  if (name == LevelCodes::kHiddenBonusLevelLayer) CheckModernPipes(layer);
 }
 
 void LevelChecker::CheckModernKinds(const json& layer, const std::string& name) {
@@ -110,14 +92,14 @@ void LevelChecker::CheckModernKinds(const json& layer, const std::string& name) 
   for (size_t i = 0; i < objects.size(); ++i) {
     const std::string kind = PropertyText(objects[i], "1");
     const std::string where = "layer \"" + name + "\": object " + std::to_string(i);
-    if (name == "enemies") {
+    if (name == LevelCodes::kEnemiesLayer) {
       if (!Contains(kEnemyKinds, kind)) {
         report_.Warning(where + ": enemy kind \"" + kind + "\" builds nothing");
       }
-      if (kind == "skeleton") ++modernBosses_;
-    } else if (name == "bonus_blocks" && !Contains(kBonusKinds, kind)) {
+      if (kind == LevelCodes::kBossKind) ++modernBosses_;
+    } else if (name == LevelCodes::kBonusBlocksLayer && !Contains(kBonusKinds, kind)) {
       report_.Warning(where + ": block kind \"" + kind + "\" builds nothing");
-    } else if (name == "hidden_blocks" && !Contains(kHiddenKinds, kind)) {
+    } else if (name == LevelCodes::kHiddenBlocksLayer && !Contains(kHiddenKinds, kind)) {
       report_.Warning(where + ": hidden block kind \"" + kind + "\" builds nothing");
     }
   }

@@ -4,6 +4,7 @@
 #include <queue>
 #include <set>
 
+#include "level/LevelCodes.h"
 #include "tools/levelcheck/JumpReach.h"
 
 namespace levelcheck {
@@ -20,11 +21,12 @@ constexpr int kClassicCellPixels = 56;
 constexpr int kModernCellPixels = 32;
 
 // Classic item codes that place no solid block (markers, pickups, hazards, invisible blocks).
-const std::set<int> kClassicItemsNotSolid = {17, 24, 26, 29, 31, 32, 34, 41,
-                                             42, 43, 45, 46, 48, 58, 62};
-constexpr int kHeroStart = 45;
-const std::set<int> kClassicGoalItems = {31, 62};
-constexpr int kBossMonster = 57;
+using namespace LevelCodes;
+const std::set<int> kClassicItemsNotSolid = {
+    kCoinBoxHidden, kSpring,        kCoin,          kNothing,  kFinishFlag, kBarUpDown,
+    kFireUpDown,    kLimitMonsterA, kLimitMonsterB, kBayChong, kHeroStart,  kMushroomLiveHiddenBox,
+    kGunBullet,     kFireRotate,    kGameKey};
+const std::set<int> kClassicGoalItems = {kFinishFlag, kGameKey};
 
 const JumpReach& Reach() {
   static const JumpReach reach;
@@ -74,7 +76,7 @@ void ReachCheck::Run(const json& map, Dialect dialect, Report& report) {
 void ReachCheck::MarkClassic(const json& map) {
   for (const json& layer : map["layers"]) {
     const std::string name = layer.value("name", "");
-    if (name == "Collider") {
+    if (name == kColliderLayer) {
       for (const json& object : Objects(layer)) {
         if (!object.contains("polygon")) continue;
         double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
@@ -88,14 +90,14 @@ void ReachCheck::MarkClassic(const json& map) {
                      bottom - top);
       }
     }
-    if ((name != "Item" && name != "Monster") || !layer.contains("data")) continue;
+    if ((name != kItemLayer && name != kMonsterLayer) || !layer.contains("data")) continue;
     const json& data = layer["data"];
     for (size_t i = 0; i < data.size(); ++i) {
       const int id = data[i].is_number_integer() ? data[i].get<int>() : 0;
       const Cell cell{static_cast<int>(i % width_), static_cast<int>(i / width_)};
       if (id == 0) continue;
-      if (name == "Monster") {
-        if (id == kBossMonster) goals_.push_back(cell);
+      if (name == kMonsterLayer) {
+        if (id == kBoss) goals_.push_back(cell);
         continue;
       }
       if (id == kHeroStart) start_ = cell;
