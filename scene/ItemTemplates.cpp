@@ -379,7 +379,7 @@ void RegisterItemTemplates() {
   RegisterLoopingBars();
   RegisterCannon();
   // A spike trap: a flame that hurts like a fire bar.
-  RegisterMarker("BayChong", GameLayers::kMonster, "FireRotate", "Sprites/hazards", 2, true);
+  RegisterMarker("BayChong", GameLayers::kMonster, Tags::kFireRotate, "Sprites/hazards", 2, true);
   // Invisible: walkers turn at it, nothing else sees it.
   RegisterMarker("LimitMonster", GameLayers::kGround, nullptr, nullptr, 0, true);
 }
