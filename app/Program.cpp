@@ -13,6 +13,7 @@
 #include "app/demos/Demos.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSession.h"
 #include "engine/log/Log.h"
@@ -149,6 +150,8 @@ bool Program::SetupDisplay() {
         {[&window](engine::Vec2 p) { return window.WindowToView(p); },
          [&window](engine::Vec2 p) { return window.NormalizedToView(p); }});
     window_->AddEventHandler([this](const SDL_Event& event) { input_->HandleEvent(event); });
+    engine::Application::SetUrlOpener(
+        [](std::string_view url) { return SDL_OpenURL(std::string(url).c_str()) == 0; });
   }
   if (!options_.screenshotFile.empty()) {
     screenshot_ = std::make_unique<engine::OffscreenBackend>();
@@ -176,11 +179,8 @@ bool Program::BuildScene() {
 
 bool Program::BuildGame() {
   game_ = std::make_unique<GameScene>(*scene_, render_.get());
+  // Without a level the game opens on its home page.
   if (!options_.level.empty()) return game_->StartLevel(options_.level);
-  // No menus yet: the game goes on where the saved Classic progress stands.
-  game_->hub().LoadInfor();
-  game_->map().Mode = GameMode::Classic;
-  game_->map().Play();
   return true;
 }
 
@@ -196,7 +196,7 @@ void Program::RunFrame(float seconds, uint64_t frame) {
 
 void Program::RunHeadless() {
   for (uint64_t frame = 1; options_.frames == 0 || frame <= options_.frames; ++frame) {
-    if (StopRequest::Requested()) break;
+    if (StopRequest::Requested() || engine::Application::quitRequested()) break;
     std::optional<float> frameTime = input_->NextFrameTime(kHeadlessFrameTime);
     if (!frameTime) break;  // a replay has fed all its frames
     RunFrame(*frameTime, frame);
@@ -229,7 +229,9 @@ void Program::RunWindowed() {
     if (frame > 1) measured = static_cast<float>(Seconds(previous, frameStart));
     if (frame == 2) secondFrameStart = frameStart;
     previous = frameStart;
-    if (StopRequest::Requested() || !window_->PumpEvents()) break;
+    if (StopRequest::Requested() || engine::Application::quitRequested() || !window_->PumpEvents()) {
+      break;
+    }
     std::optional<float> frameTime = input_->NextFrameTime(measured);
     if (!frameTime) break;
     RunFrame(*frameTime, frame);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Color.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/SpriteSheets.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +26,9 @@ namespace layout {
 constexpr int kCanvasOrder = 10;
 /// About a thumb wide on a phone held sideways; the 32-pixel pictures scale up by 3.75.
 constexpr Vec2 kButtonSize{120, 120};
+/// The part of each button that answers a touch reaches this far beyond its picture: a thumb
+/// that lands a little off still presses it (on a phone 120 units are well over 48 dp).
+constexpr float kHitMargin = 20;
 /// Button centres. Left and right under the left thumb, down between and below them, all
 /// clear of each other and of the screen's edge.
 constexpr Vec2 kLeft{100, 184};
@@ -43,10 +47,17 @@ TouchControls::Control AddControl(engine::Scene& scene, GameObject& canvas, cons
   auto& rect = object.AddComponent<engine::UiRect>();
   rect.SetAnchor(corner);
   rect.anchoredPosition = position;
-  rect.sizeDelta = layout::kButtonSize;
+  rect.sizeDelta = layout::kButtonSize + Vec2{2 * layout::kHitMargin, 2 * layout::kHitMargin};
+  // The hit area: invisible, catching touches.
+  object.AddComponent<engine::UiImage>().color = engine::Color::FromBytes(0, 0, 0, 0);
+  GameObject& picture = scene.CreateObject("Picture", &object.transform());
+  picture.SetLayer(engine::Layers::kUI);
+  picture.AddComponent<engine::UiRect>().Stretch(layout::kHitMargin);
   TouchControls::Control control;
-  control.image = &object.AddComponent<engine::UiImage>();
+  control.image = &picture.AddComponent<engine::UiImage>();
+  control.image->raycastTarget = false;
   control.button = &object.AddComponent<engine::UiButton>();
+  control.button->targetGraphic = control.image;
   // The pictures show the pressed state themselves.
   control.button->pressedColor = control.button->normalColor;
   if (sheet) {
@@ -64,11 +75,15 @@ void BuildTouchControls(engine::Scene& scene) {
   canvas.SetLayer(GameLayers::kUI);
   canvas.AddComponent<engine::Canvas>().sortingOrder = layout::kCanvasOrder;
   auto& controls = canvas.AddComponent<TouchControls>();
+  GameObject& buttons = scene.CreateObject("Buttons", &canvas.transform());
+  buttons.SetLayer(engine::Layers::kUI);
+  buttons.AddComponent<engine::UiRect>().Stretch();
+  controls.Buttons = &buttons;
   constexpr Vec2 kBottomLeft{0, 0};
   constexpr Vec2 kBottomRight{1, 0};
-  controls.Left = AddControl(scene, canvas, "touch_left", kBottomLeft, layout::kLeft);
-  controls.Right = AddControl(scene, canvas, "touch_right", kBottomLeft, layout::kRight);
-  controls.Down = AddControl(scene, canvas, "touch_down", kBottomLeft, layout::kDown);
-  controls.Jump = AddControl(scene, canvas, "touch_jump", kBottomRight, layout::kJump);
-  controls.Fire = AddControl(scene, canvas, "touch_fire", kBottomRight, layout::kFire);
+  controls.Left = AddControl(scene, buttons, "touch_left", kBottomLeft, layout::kLeft);
+  controls.Right = AddControl(scene, buttons, "touch_right", kBottomLeft, layout::kRight);
+  controls.Down = AddControl(scene, buttons, "touch_down", kBottomLeft, layout::kDown);
+  controls.Jump = AddControl(scene, buttons, "touch_jump", kBottomRight, layout::kJump);
+  controls.Fire = AddControl(scene, buttons, "touch_fire", kBottomRight, layout::kFire);
 }

@@ -38,6 +38,7 @@
 #include "scene/ModernTemplates.h"
 #include "scene/MonsterSingletons.h"
 #include "scene/MonsterTemplates.h"
+#include "scene/PagesScene.h"
 #include "scene/SceneTuning.h"
 #include "scene/ServicesScene.h"
 #include "scene/SoundScene.h"
@@ -45,8 +46,6 @@
 #include "ui/GameKey.h"
 #include "ui/GamePage.h"
 #include "ui/PageManager.h"
-#include "ui/SelectOtherLevel.h"
-#include "ui/SelectTrollLevel.h"
 
 using engine::GameObject;
 namespace tuning = SceneTuning;
@@ -86,9 +85,10 @@ GameScene::GameScene(engine::Scene& scene, engine::RenderSystem* render) : scene
   BuildBackground(scene_, *camera_);
   BuildSoundController(scene_);
   BuildServices(scene_);
-  BuildPages();
   BuildHero();
   BuildSingletons();
+  // After the singletons: the story panel is the key's.
+  BuildPages(scene_, ui_.get());
   BuildHub();
   BuildMapRoot();
   BuildTouchControls(scene_);
@@ -120,17 +120,6 @@ void GameScene::BuildCamera() {
   camera_->halfHeight = tuning::kCameraHalfHeight;
   camera_->background =
       engine::Color::FromBytes(tuning::kSkyRed, tuning::kSkyGreen, tuning::kSkyBlue);
-}
-
-void GameScene::BuildPages() {
-  GameObject& ui = scene_.CreateObject("Pages");
-  ui.AddComponent<PageManager>();
-  GameObject& gamePage = scene_.CreateObject("GamePage", &ui.transform());
-  gamePage.AddComponent<GamePage>();
-  GameObject& pause = scene_.CreateObject("PausePopup", &gamePage.transform(), false);
-  gamePage.GetComponent<GamePage>()->PausePopup = &pause;
-  scene_.CreateObject("TrollLevelPage", &ui.transform()).AddComponent<SelectTrollLevel>();
-  scene_.CreateObject("ModernLevelPage", &ui.transform()).AddComponent<SelectOtherLevel>();
 }
 
 void GameScene::BuildHero() {
@@ -232,6 +221,7 @@ bool GameScene::StartLevel(std::string_view spec) {
       return false;
     }
     map_->Mode = GameMode::Classic;
+    ShowGamePage();
     map_->LoadFile(std::filesystem::path(which));
     return true;
   }
@@ -260,6 +250,13 @@ bool GameScene::StartLevel(std::string_view spec) {
     engine::Log::Warning("--level " + std::string(spec) + ": unknown mode.");
     return false;
   }
+  ShowGamePage();
   map_->Play();
   return true;
+}
+
+void GameScene::ShowGamePage() {
+  if (!PageManager::Instance || !PageManager::Instance->ShowAtOnce("GamePage")) return;
+  // The information panel names the level, as when the page is shown from the menus.
+  if (GamePage::Instance) GamePage::Instance->UpdateInfor();
 }

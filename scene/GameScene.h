@@ -43,13 +43,14 @@ class GameScene {
  private:
   void DefineHeroOnlyLayers();
   void BuildCamera();
-  void BuildPages();
   void BuildHero();
   void BuildFinishPole();
   void BuildSingletons();
   void BuildHub();
   void BuildMapRoot();
   void HideUntilPlaced();
+  /// Puts the game page in front at once, for a level started without the menus.
+  void ShowGamePage();
 
   engine::Scene& scene_;
   std::unique_ptr<engine::PhysicsWorld> physics_;

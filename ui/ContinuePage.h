@@ -1,15 +1,53 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/tween/TweenEngine.h"
 
-/// The continue popup after a death. `Watched` is set when the player continues (coins or a
-/// video); the level loaders read and clear it and start the hero at the checkpoint.
+namespace engine {
+class GameObject;
+class UiRect;
+class UiText;
+}  // namespace engine
+
+/// The continue offer after a death: pay 100 coins of the mode's balance (Troll and Modern)
+/// or watch a rewarded video to replay the level from the checkpoint, within a five-second
+/// countdown; when it runs out, or on close, the game is over.
 class ContinuePage : public engine::Component {
  public:
+  /// The next level load is a continue: the loaders read and clear it.
   static inline bool Watched = false;
+  /// The coin price of a continue.
+  static inline int NumCoin = 100;
+  /// Seconds the offer stands.
+  static constexpr int kCountdownSeconds = 5;
+  /// The panel drops in from this height.
+  static constexpr float kPanelDropHeight = 400;
+  static constexpr float kPanelDropSeconds = 0.5f;
 
-  /// Opens the popup (first version: activates its object; the countdown comes with the
-  /// popup's own work).
-  void Show() { gameObject().SetActive(true); }
+  // Scene-configured.
+  engine::UiText* TextCountDown = nullptr;
+  engine::UiRect* Pannel = nullptr;
+  engine::GameObject* ButtonVideo = nullptr;
+  engine::GameObject* ButtonCoin = nullptr;
+
+  ContinuePage() { SetCallbacks(0); }
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// Opens the popup and starts the countdown.
+  void Show();
+  void ButtonCoinClick();
+  void ButtonVideoClick();
+  void ButtonCloseClick();
+
+  /// The number the countdown shows.
+  int count() const { return count_; }
+
+ private:
+  void Expire();
+  void StopCountdown();
+  void Hide();
+
+  int count_ = 0;
+  engine::TweenRef countdown_;
 };

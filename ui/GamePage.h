@@ -1,49 +1,117 @@
 #pragma once
 
 #include <string>
-
-#include "engine/core/Component.h"
+#include <string_view>
 #include "engine/core/SceneInstance.h"
+
+#include "engine/core/Sequence.h"
+#include "ui/BasePage.h"
 
 namespace engine {
 class GameObject;
 class Transform;
+class UiText;
 }  // namespace engine
 class ContinuePage;
 
-/// The in-game page: the top bar's figures, the level label, the information panel and the
-/// popups. This first version keeps what it is told to show (read by the HUD drawing and by
-/// tests); its popups and buttons come with the pages' own work.
-class GamePage : public engine::Component, public engine::SceneInstance<GamePage> {
+/// The in-game page: the top bar (mode, time, level, coins, score, lives), the level
+/// information panel, the pause popup, the result popup that serves for game over, level
+/// complete and the Classic start dialog, the Classic game-over banner and the rate-us panel.
+/// It decides what follows the end of a level.
+class GamePage : public BasePage, public engine::SceneInstance<GamePage> {
  public:
+  /// The top bar's time turns to a warning for the last seconds of a level.
+  static constexpr int kTimeWarningSeconds = 30;
+
+  // Scene-configured widgets and objects.
+  engine::GameObject* ClassicGameover = nullptr;
+  engine::UiText* TextMode = nullptr;
+  engine::UiText* TextTime = nullptr;
+  engine::UiText* TextMap = nullptr;
+  engine::UiText* TextCoin = nullptr;
+  engine::UiText* TextScore = nullptr;
+  engine::UiText* TextLive = nullptr;
+  engine::GameObject* LiveBg = nullptr;
+  engine::GameObject* PausePopup = nullptr;
+  ContinuePage* ContinuePopup = nullptr;
+  engine::GameObject* CompletePopop = nullptr;
+  engine::UiText* TxtMinion = nullptr;
+  engine::UiText* TxtCoin = nullptr;
+  engine::UiText* TxtWorld = nullptr;
+  engine::UiText* TxtBigWorld = nullptr;
+  engine::UiText* TxtTime = nullptr;
+  engine::UiText* TxtLive = nullptr;
+  engine::GameObject* GameoverPopop = nullptr;
+  engine::GameObject* NewGameObj = nullptr;
+  engine::GameObject* ButtonContinue = nullptr;
+  engine::GameObject* ButtonHomeObj = nullptr;
+  engine::UiText* TextButtonHomeInPause = nullptr;
+  engine::GameObject* RateUsPanel = nullptr;
   /// Pulsed by the hub when Modern points turn into coins.
   engine::Transform* ScoreTextTransform = nullptr;
   engine::Transform* CoinTextTransform = nullptr;
-  engine::GameObject* PausePopup = nullptr;
-  /// The continue offer the death sequence opens. Scene-configured.
-  ContinuePage* ContinuePopup = nullptr;
 
+  GamePage() { SetCallbacks(kUpdate); }
   void Awake() override;
   void OnDestroy() override;
+  /// Keeps the time's warning look in step with the time left.
+  void Update() override;
 
-  void SetCoin(int coin) { shownCoin = coin; }
-  void SetScore(int score) { shownScore = score; }
-  void SetLive(int live) { shownLive = live; }
-  void SetTimePlay(int seconds) { shownTime = seconds; }
-  /// The mode, world and level label ("1-1", "Troll 3", ...).
+  /// "Classic", "Troll", "Modern" by the map's mode; empty otherwise.
+  static std::string GameMode();
+  /// The text of the first text widget under `button`.
+  static void ChangeButtonText(engine::GameObject* button, std::string_view text);
+
+  // The top bar.
+  void SetTimePlay(int seconds);
+  void SetScore(int score);
+  void SetCoin(int coin);
+  void SetLive(int live);
   void SetTextMap(int map, int level);
-  void ShowInfor() { ++informationShown; }
-  /// The level-complete screen (first version: logs and counts).
-  void ShowGameComplete();
-  /// The game-over screen (first version: hides the hero, logs and counts).
-  void ShowGameover();
+  /// Fills the information panel.
+  void ShowInfor();
+  /// Fills the information panel and stops the level's countdown.
+  void UpdateInfor();
 
+  void ShowPage() override;
+
+  // The end of a level.
+  void ShowGameover();
+  void ShowGameComplete();
+  void SuccessLevel();
+  /// Shows the result popup (the mode page uses it as the Classic start dialog).
+  void ShowResultPopup();
+
+  // The buttons.
+  void ButtonPauseClick();
+  void ButtonContinueClick();
+  void ButtonBackHomeFromPausePopup();
+  void ButtonHomeInPauseClick();
+  void ButtonNext();
+  void ButtonNewGame();
+  void ButtonHome();
+  void Rate14();
+  void Rate5();
+  void CloseRateUsPopup();
+
+  /// Whether the pause popup is up.
+  bool paused() const;
+
+  // What was shown last, for the program's end checks and for tests.
   int shownCoin = 0;
   int shownScore = 0;
   int shownLive = 0;
   int shownTime = 0;
-  std::string levelLabel;
   int informationShown = 0;
   int gameCompleteShown = 0;
   int gameoverShown = 0;
+
+ private:
+  engine::Sequence ViewGameover();
+  /// The selection page a back step of this mode goes to.
+  static const char* SelectionPage();
+  static void SetText(engine::UiText* text, std::string value);
+  void FillInformation();
+
+  bool timeWarning_ = false;
 };

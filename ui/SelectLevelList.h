@@ -2,18 +2,30 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/store/Prefs.h"
+#include "ui/BasePage.h"
 
-/// The shared part of the Troll and Modern level lists: the highest unlocked level, raised
-/// when a level is completed and kept under `key`.
-class SelectLevelList : public engine::Component {
+namespace engine {
+class Transform;
+}
+class LevelItem;
+
+/// The shared part of the Troll and Modern level lists: one button per level under
+/// `PannelContain` (child i is level i + 1), open up to the highest level reached, kept in
+/// the store under the list's key.
+class SelectLevelList : public BasePage {
  public:
-  explicit SelectLevelList(std::string key) : key_(std::move(key)) { SetCallbacks(0); }
-  /// Raises the stored highest level to `level`; never lowers it.
-  void UpdateMaxLevelPlayed(int level) {
-    if (level > engine::Prefs::GetInt(key_, 1)) engine::Prefs::SetInt(key_, level);
-  }
+  /// The container of the level buttons. Scene-configured.
+  engine::Transform* PannelContain = nullptr;
+
+  explicit SelectLevelList(std::string key) : key_(std::move(key)) {}
+  /// Opens levels 1 to the stored maximum, the first time the list is shown.
+  void Start() override;
+  /// Raises the stored highest level to `level` and opens its button; never lowers it.
+  void UpdateMaxLevelPlayed(int level);
+  /// The button of `level` (1-based), or nullptr.
+  LevelItem* Item(int level) const;
+  int itemCount() const;
+  const std::string& key() const { return key_; }
 
  private:
   std::string key_;

@@ -6,7 +6,8 @@
 /// The Troll level list.
 class SelectTrollLevel : public SelectLevelList, public engine::SceneInstance<SelectTrollLevel> {
  public:
-  SelectTrollLevel() : SelectLevelList("maxTrollPlayed") {}
+  static constexpr const char* MaxOtherPlayed = "maxTrollPlayed";
+  SelectTrollLevel() : SelectLevelList(MaxOtherPlayed) {}
   void Awake() override { ClaimInstance(); }
   void OnDestroy() override { ReleaseInstance(); }
 };

@@ -96,9 +96,22 @@ void SoundController::FlipUnlockAll() {
   engine::Prefs::SetInt(PrefKeys::kMaxTrollPlayed, unlocked ? 1 : kTrollLevels);
 }
 
-void SoundController::ShowSoundState() {
-  if (!SoundButton) return;
-  if (auto* image = SoundButton->GetComponent<engine::UiImage>()) {
-    image->sprite = IsSoundOn ? OnSoundSprite : OffSoundSprite;
+void SoundController::AddSoundButton(engine::UiButton& button) {
+  if (!SoundButton) {
+    SoundButton = &button;
+  } else {
+    moreButtons_.push_back(&button);
   }
+  ShowSoundState();
+}
+
+void SoundController::ShowSoundState() {
+  auto show = [this](engine::UiButton* button) {
+    if (!button) return;
+    if (auto* image = button->GetComponent<engine::UiImage>()) {
+      image->sprite = IsSoundOn ? OnSoundSprite : OffSoundSprite;
+    }
+  };
+  show(SoundButton);
+  for (engine::UiButton* button : moreButtons_) show(button);
 }

@@ -54,6 +54,9 @@ class SoundController : public engine::Component, public engine::SceneInstance<S
   std::shared_ptr<engine::AudioClip> Fire;
   std::shared_ptr<engine::AudioClip> Jump;
 
+  /// Further sound buttons (one per page) that act and show the state like `SoundButton`.
+  void AddSoundButton(engine::UiButton& button);
+
   /// Presses inside the current gesture window.
   int countClick = 0;
   /// A gesture window is open.
@@ -80,6 +83,8 @@ class SoundController : public engine::Component, public engine::SceneInstance<S
 
  private:
   void FlipUnlockAll();
-  /// Shows the on or off image on the button.
+  /// Shows the on or off image on the buttons.
   void ShowSoundState();
+
+  std::vector<engine::UiButton*> moreButtons_;
 };

@@ -1,8 +1,14 @@
 #include "ui/TouchControls.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "player/PlayerController.h"
+#include "ui/MenuScreen.h"
+#include "ui/SettingsPage.h"
 
 namespace {
 PlayerController* Hero() {
@@ -22,7 +28,16 @@ void Hold(const TouchControls::Control& control, void (PlayerController::*presse
 }
 }  // namespace
 
+void TouchControls::Awake() {
+  ClaimInstance();
+}
+
+void TouchControls::OnDestroy() {
+  ReleaseInstance();
+}
+
 void TouchControls::Start() {
+  ApplySettings();
   Hold(Left, &PlayerController::ButtonLeftEnter, &PlayerController::ButtonLeftExit);
   Hold(Right, &PlayerController::ButtonRightEnter, &PlayerController::ButtonRightExit);
   Hold(Down, &PlayerController::ButtonDownEnter, &PlayerController::ButtonDownExit);
@@ -46,6 +61,38 @@ void TouchControls::Update() {
   jumpPressedThisFrame_ = false;
   if (boost && hero && hero->IsPlaying && !hero->_isSlipOn) hero->JumpHigher();
   for (const Control* control : {&Left, &Right, &Down, &Jump, &Fire}) ShowState(*control);
+  ShowWhenPlaying();
+}
+
+void TouchControls::ShowWhenPlaying() {
+  if (engine::Input::frame().down.any()) keysInUse_ = true;
+  for (const engine::PointerEvent& event : engine::Input::pointerEvents()) {
+    if (event.phase == engine::PointerEvent::Phase::Down) keysInUse_ = false;
+  }
+  MenuScreen* front = MenuScreen::Front();
+  // Without pages (a bare scene) the controls simply show.
+  bool playing = !front || front->keysToGame;
+  bool shown = playing && !keysInUse_;
+  if (Buttons && Buttons->activeSelf() != shown) Buttons->SetActive(shown);
+}
+
+void TouchControls::ApplySettings() {
+  const Control* controls[] = {&Left, &Right, &Down, &Jump, &Fire};
+  float scale = static_cast<float>(
+                    engine::Prefs::GetInt(SettingsPage::kTouchSizeKey, SettingsPage::kSizes[1])) /
+                100.0f;
+  float lift = static_cast<float>(
+      engine::Prefs::GetInt(SettingsPage::kTouchLiftKey, SettingsPage::kLifts[0]));
+  for (size_t i = 0; i < 5; ++i) {
+    if (!controls[i]->button) continue;
+    auto* rect = controls[i]->button->GetComponent<engine::UiRect>();
+    if (!rect) continue;
+    if (!placed_) placements_[i] = {rect->anchoredPosition, rect->sizeDelta};
+    // Bigger buttons move away from the corner with their size, so they never overlap.
+    rect->anchoredPosition = placements_[i].position * scale + engine::Vec2{0, lift};
+    rect->sizeDelta = placements_[i].size * scale;
+  }
+  placed_ = true;
 }
 
 void TouchControls::ShowState(const Control& control) {

@@ -1,38 +1,63 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
+
+#include "engine/core/Vector.h"
 
 namespace engine {
+class GameObject;
 class UiButton;
 class UiImage;
+class UiRect;
 struct Sprite;
 }  // namespace engine
 
 /// The on-screen controls: left, right and down steer the hero while held, jump jumps when
 /// pressed and keeps boosting the jump while held, fire throws. Several fingers may hold
 /// several buttons at once. Each button shows its pressed picture while held. (Keyboards and
-/// game controllers reach the hero as keys; see engine/input.)
-class TouchControls : public engine::Component {
+/// game controllers reach the hero as keys; see engine/input.) The controls show only while
+/// the game is played (not under menus or popups), hide while keys or a gamepad are used and
+/// come back at the first touch. Their size and height follow the settings page.
+class TouchControls : public engine::Component, public engine::SceneInstance<TouchControls> {
  public:
   /// One on-screen button and its two pictures. Scene-configured.
   struct Control {
     engine::UiButton* button = nullptr;
+    /// The picture, drawn inside the button's larger hit area.
     engine::UiImage* image = nullptr;
     const engine::Sprite* normal = nullptr;
     const engine::Sprite* pressed = nullptr;
   };
 
   Control Left, Right, Down, Jump, Fire;
+  /// The parent of the buttons, hidden with them. Scene-configured.
+  engine::GameObject* Buttons = nullptr;
 
   TouchControls() { SetCallbacks(kUpdate); }
+  void Awake() override;
+  void OnDestroy() override;
 
   /// Connects the buttons to the hero's operations.
   void Start() override;
   /// Boosts a held jump and shows which buttons are held.
   void Update() override;
+  /// Sizes and lifts the buttons as the settings say.
+  void ApplySettings();
+  /// Keys or a gamepad are in use (so the controls hide until the next touch).
+  bool keysInUse() const { return keysInUse_; }
 
  private:
   static void ShowState(const Control& control);
+  void ShowWhenPlaying();
+
+  struct Placement {
+    engine::Vec2 position;
+    engine::Vec2 size;
+  };
+  Placement placements_[5];
+  bool placed_ = false;
+  bool keysInUse_ = false;
 
   /// The jump went down this frame: the press itself jumped, the boost starts next frame.
   bool jumpPressedThisFrame_ = false;

@@ -24,6 +24,8 @@ class Input {
   static const Pointer* GetPointer(int id);
   /// This frame's pointer events in the order they happened (the UI replays them in order).
   static const std::vector<PointerEvent>& pointerEvents() { return frame_.pointerEvents; }
+  /// Mouse wheel notches this frame (positive: up).
+  static float wheel() { return frame_.wheel; }
   /// The whole latched frame.
   static const InputFrame& frame() { return frame_; }
 

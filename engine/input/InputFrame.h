@@ -18,6 +18,9 @@ struct InputFrame {
   KeySet up;
   /// Pointer events in the order they happened.
   std::vector<PointerEvent> pointerEvents;
+  /// Mouse wheel travel during the frame, in notches (positive: away from the player, up).
+  /// Live input only: recordings do not keep it.
+  float wheel = 0;
   /// The real frame time in seconds the frame ran with (already clamped by the scene).
   float frameTime = 0;
 
@@ -27,6 +30,7 @@ struct InputFrame {
     down.reset();
     up.reset();
     pointerEvents.clear();
+    wheel = 0;
     frameTime = 0;
   }
   bool operator==(const InputFrame&) const = default;

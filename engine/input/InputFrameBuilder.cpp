@@ -25,6 +25,8 @@ void InputFrameBuilder::Take(InputFrame& frame) {
   // Swap keeps both vectors' storage alive, so neither side reallocates in steady frames.
   frame.pointerEvents.swap(pointerEvents_);
   pointerEvents_.clear();
+  frame.wheel = wheel_;
+  wheel_ = 0;
   down_.reset();
   up_.reset();
 }

@@ -13,6 +13,7 @@ class InputFrameBuilder {
   void SetHeld(const KeySet& held);
   void SetKey(Key key, bool held);
   void AddPointerEvent(const PointerEvent& event);
+  void AddWheel(float notches) { wheel_ += notches; }
 
   const KeySet& held() const { return held_; }
 
@@ -24,6 +25,7 @@ class InputFrameBuilder {
   KeySet down_;
   KeySet up_;
   std::vector<PointerEvent> pointerEvents_;
+  float wheel_ = 0;
 };
 
 }  // namespace engine

@@ -110,6 +110,11 @@ void LiveInput::HandleEvent(const SDL_Event& event) {
       return HandleMouseButton(event.button);
     case SDL_MOUSEMOTION:
       return HandleMouseMotion(event.motion);
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+      return builder_.AddWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                   ? -event.wheel.preciseY
+                                   : event.wheel.preciseY);
     case SDL_FINGERDOWN:
       return HandleFinger(event.tfinger, PointerEvent::Phase::Down);
     case SDL_FINGERMOTION:

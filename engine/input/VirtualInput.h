@@ -20,6 +20,8 @@ class VirtualInput : public InputSource {
   void PointerDown(int id, Vec2 position);
   void PointerMove(int id, Vec2 position);
   void PointerUp(int id, Vec2 position);
+  /// Turns the mouse wheel by `notches` (positive: up).
+  void Wheel(float notches) { builder_.AddWheel(notches); }
 
   void Sample(InputFrame& frame) override { builder_.Take(frame); }
 

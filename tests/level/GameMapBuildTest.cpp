@@ -279,7 +279,7 @@ TEST(GameMapRules, NextLevelWalksEachModesSequence) {
   // After the last level, playing returns to the mode page instead of loading.
   map.Play();
   EXPECT_FALSE(map.IsHoanTat);
-  EXPECT_EQ(PageManager::Instance->currentPage, "ModePage");
+  EXPECT_EQ(PageManager::Instance->currentPageName(), "ModePage");
 }
 
 TEST(GameMapRules, LoadBackgroundFollowsItsTableAndKeepsValuesForUnlistedLevels) {

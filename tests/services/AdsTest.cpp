@@ -98,10 +98,13 @@ TEST(HouseAds, RewardedVideoClosedEarlyEndsTheGame) {
   struct Case {
     const char* level;
     bool levelCleared;
+    const char* gameOverEvent;
   };
   // Classic shows the game over itself; the other modes go through the hero's game over,
-  // which also clears the level.
-  for (const Case& c : {Case{"", false}, Case{"troll:1", true}}) {
+  // which also clears the level. The game page then books the game over.
+  for (const Case& c :
+       {Case{"", false, "GameOver_Classic  {\"level\":\"经典 1 - 1\",\"map\":\"1\"}"},
+        Case{"troll:1", true, "GameOver_Troll {\"level\":\"恶鬼  - 1\"}"}}) {
     AdsGame ads(AdFill::All, c.level);
     ASSERT_TRUE(ads.OfferVideo());
     ads.game->Run(FramesFor(1.0f));
@@ -117,7 +120,8 @@ TEST(HouseAds, RewardedVideoClosedEarlyEndsTheGame) {
         AdRow("Clicked", "RewardedVideo", HouseAds::kRewardedPlacement),
         AdRow("Show", "RewardedVideo", "Rewarded_Event_False")};
     EXPECT_EQ(RowsOf("ad"), expected) << c.level;
-    const std::vector<std::string> events = {"video_show {}", "video_not_completed {}"};
+    const std::vector<std::string> events = {"video_show {}", "video_not_completed {}",
+                                             c.gameOverEvent};
     EXPECT_EQ(RowsOf("event"), events) << c.level;
   }
 }

@@ -320,6 +320,32 @@ def panel(fill, border, rim, size=24, corner=3):
     return c
 
 
+def focus_ring(size=24):
+    """The keyboard focus: a yellow ring with an empty centre, laid over the focused button
+    (9-slice, 4-pixel margins)."""
+    c = Canvas(size, size)
+    for y in range(size):
+        for x in range(size):
+            edge = min(x, y, size - 1 - x, size - 1 - y)
+            near_corner = min(x, size - 1 - x) + min(y, size - 1 - y)
+            if near_corner < 2:
+                continue
+            if edge == 0 or near_corner == 2:
+                c.set(x, y, "K")
+            elif edge in (1, 2) or near_corner in (3, 4):
+                c.set(x, y, "y")
+            elif edge == 3:
+                c.set(x, y, "K")
+    return c
+
+
+def wide_button(face, rim, light, pressed):
+    """A text button of any width: a rounded slab (9-slice, 4-pixel margins); the pressed look
+    is darker and drops the highlight."""
+    c = panel(rim if pressed else face, "K", rim if pressed else light)
+    return c
+
+
 def popup_frame():
     """A bigger frame for popups: a wooden border with gold corner studs (32 x 32, 9-slice with
     8-pixel margins)."""
@@ -544,6 +570,12 @@ def main():
     for ch in "0123456789x":
         sheet.add("digit_" + ch, digit(ch))
     sheet.add("logo", logo())
+    sheet.add("focus_ring", focus_ring(), comment="keyboard focus ring: 9-slice, 4-pixel margins")
+    for name, (face, rim, light) in (("green", ("E", "e", "l")), ("blue", ("B", "b", "c")),
+                                      ("red", ("R", "r", "o"))):
+        sheet.add("wide_" + name, wide_button(face, rim, light, False),
+                  comment="text button: 9-slice, 4-pixel margins")
+        sheet.add("wide_" + name + "_pressed", wide_button(face, rim, light, True))
     os.makedirs(OUT, exist_ok=True)
     path = os.path.join(OUT, "ui.sprites")
     sheet.write(path)

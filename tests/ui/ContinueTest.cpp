@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "game/PrefKeys.h"
+#include "scene/ServiceTuning.h"
+#include "services/Advertising.h"
+#include "services/HouseAds.h"
+#include "services/RewardedVideoOffer.h"
+#include "tests/ui/UiHarness.h"
+#include "ui/ContinuePage.h"
+
+using ui_testing::LogCount;
+using ui_testing::UiHarness;
+
+namespace {
+
+constexpr const char* kPopup = "GamePage/ContinuePopup";
+constexpr const char* kCoin = "GamePage/ContinuePopup/Pannel/ButtonCoin";
+constexpr const char* kVideo = "GamePage/ContinuePopup/Pannel/ButtonVideo";
+constexpr const char* kResult = "GamePage/GameoverPopop";
+
+class Continue : public ::testing::Test {
+ protected:
+  /// Troll level 1 with `coins`, or a Classic run on its last life; the hero dies and the
+  /// popup comes. Videos are ready when the harness's ads fill them.
+  void DieIn(UiHarness& game, int mode, int coins) {
+    if (mode == 1) {
+      engine::Prefs::SetInt(PrefKeys::kClassicLife, 1);
+      game.StartClassic();
+    } else {
+      engine::Prefs::SetInt(mode == 2 ? PrefKeys::kTrollCoin : PrefKeys::kModernCoin, coins);
+      game.StartTroll(1);
+      // The popup reads the mode at the death: a Troll level stands in for a Modern one.
+      game.map().Mode = static_cast<GameMode>(mode);
+    }
+    game.RunSeconds(1);
+    game.hero().KillPlayer();
+    ASSERT_GT(game.RunUntil([&] { return game.Shown(kPopup); }, 300), 0);
+  }
+  engine::testing::TempFolder folder;
+};
+
+TEST_F(Continue, TheCountdownRunsFiveSecondsThenTheGameIsOverInEveryMode) {
+  struct Case {
+    const char* name;
+    int mode, coins;
+    bool video;
+  };
+  const Case cases[] = {
+      {"Classic", 1, 0, true}, {"Troll", 2, 100, false}, {"Modern", 3, 250, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::TempFolder store;
+    UiHarness game(store.Path(), c.video ? AdFill::All : AdFill::None);
+    DieIn(game, c.mode, c.coins);
+    auto& offer = *game.page().ContinuePopup;
+    EXPECT_EQ(game.Text("GamePage/ContinuePopup/Pannel/TextCountDown"), "5");
+    EXPECT_EQ(game.Shown(kVideo), c.video);
+    if (c.mode != 1) {
+      EXPECT_TRUE(game.Shown(kCoin));
+    }
+    game.RunSeconds(1.05f);
+    EXPECT_EQ(offer.count(), 4);
+    game.RunSeconds(3);
+    EXPECT_EQ(offer.count(), 1);
+    EXPECT_TRUE(game.Shown(kPopup));
+    int ads = Advertising::Instance->interstitialsShown;
+    game.RunSeconds(1.1f);
+    EXPECT_FALSE(game.Shown(kPopup));
+    EXPECT_TRUE(game.Shown(kResult)) << "the game is over";
+    EXPECT_EQ(Advertising::Instance->interstitialsShown, ads + 1);
+    EXPECT_EQ(LogCount("OnComplete show........"), 1);
+    EXPECT_FALSE(ContinuePage::Watched);
+  }
+}
+
+TEST_F(Continue, PayingTheLastHundredCoinsReplaysTheLevelFromTheCheckpoint) {
+  UiHarness game(folder.Path());
+  DieIn(game, 2, 100);
+  ASSERT_TRUE(game.Shown(kCoin));
+  EXPECT_FALSE(game.Shown(kVideo));
+  engine::Vec3 checkpoint = game.hub().CheckPoint;
+  game.RunSeconds(0.6f);  // the panel drops in
+  game.Click(kCoin);
+  EXPECT_FALSE(game.Shown(kPopup));
+  EXPECT_EQ(engine::Prefs::GetInt(PrefKeys::kTrollCoin, -1), 0);
+  EXPECT_FALSE(ContinuePage::Watched) << "the level load took it";
+  EXPECT_TRUE(game.hero().IsPlaying);
+  EXPECT_NEAR(game.hero().transform().position().x, checkpoint.x, 0.5f);
+  EXPECT_EQ(game.page().gameoverShown, 0);
+}
+
+TEST_F(Continue, NinetyNineCoinsAndNoVideoLeadStraightToGameOver) {
+  UiHarness game(folder.Path());
+  engine::Prefs::SetInt(PrefKeys::kTrollCoin, 99);
+  game.StartTroll(1);
+  game.hero().KillPlayer();
+  ASSERT_GT(game.RunUntil([&] { return game.Shown(kResult); }, 300), 0);
+  EXPECT_EQ(LogCount("Popup shown: ContinuePopup"), 0);
+  EXPECT_EQ(game.Text("GamePage/GameoverPopop/Pannel/ButtonNext"), "重新开始>>");
+}
+
+TEST_F(Continue, AVideoStopsTheCountdownAndItsOutcomeDecides) {
+  for (bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "watched to the end" : "closed early");
+    engine::testing::TempFolder store;
+    UiHarness game(store.Path(), AdFill::All);
+    DieIn(game, 2, 0);
+    EXPECT_FALSE(game.Shown(kCoin)) << "no coin offer below the price";
+    ASSERT_TRUE(game.Shown(kVideo));
+    game.RunSeconds(1.2f);
+    game.Click(kVideo);
+    HouseAds& house = *Advertising::Instance->houseAds();
+    ASSERT_EQ(house.showing(), HouseAds::Showing::RewardedVideo);
+    int shown = game.page().ContinuePopup->count();
+    game.RunSeconds(watched ? ServiceTuning::kRewardedVideoSeconds + 0.5f : 6);
+    EXPECT_EQ(game.page().ContinuePopup->count(), shown) << "the countdown stands";
+    EXPECT_TRUE(game.Shown(kPopup)) << "the popup waits for the video";
+    house.Close();
+    game.Run(2);
+    EXPECT_FALSE(game.Shown(kPopup));
+    EXPECT_EQ(game.Shown(kResult), !watched);
+    EXPECT_EQ(game.hero().IsPlaying, watched);
+  }
+}
+
+TEST_F(Continue, NoVideoToShowKeepsTheCountdownRunning) {
+  UiHarness game(folder.Path(), AdFill::All);
+  DieIn(game, 2, 100);
+  // The ads layer said a video was ready, but none is left to start.
+  Advertising::Instance->rewardedAvailable = false;
+  game.Click(kVideo);
+  game.RunSeconds(5);
+  EXPECT_FALSE(game.Shown(kPopup));
+  EXPECT_TRUE(game.Shown(kResult));
+}
+
+TEST_F(Continue, ClosingEndsTheGameAtOnce) {
+  UiHarness game(folder.Path(), AdFill::All);
+  DieIn(game, 1, 0);
+  game.RunSeconds(0.6f);
+  game.Click("GamePage/ContinuePopup/Pannel/ButtonClose");
+  EXPECT_FALSE(game.Shown(kPopup));
+  EXPECT_TRUE(game.Shown(kResult));
+  EXPECT_EQ(engine::Prefs::GetInt(PrefKeys::kClassicLife, 0), 3) << "the last life: a new run";
+}
+
+}  // namespace

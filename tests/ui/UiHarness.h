@@ -1,0 +1,200 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/VirtualInput.h"
+#include "engine/log/Log.h"
+#include "engine/render/ScreenDraw.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLayoutPass.h"
+#include "engine/ui/UiText.h"
+#include "game/ManagerController.h"
+#include "level/GameMap.h"
+#include "player/PlayerController.h"
+#include "scene/GameScene.h"
+#include "scene/ServiceTuning.h"
+#include "services/Advertising.h"
+#include "services/HouseAds.h"
+#include "services/ServiceSettings.h"
+#include "tests/engine_data/TempFolder.h"
+#include "ui/GamePage.h"
+#include "ui/MenuFocus.h"
+#include "ui/PageManager.h"
+
+namespace ui_testing {
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+
+/// One run of the game as the program starts it without arguments: the store in `folder`
+/// (so a second instance on the same folder is the next start of the program), the input
+/// system ahead of the scene's own, the home page in front. Presses go to the real buttons,
+/// by key or by a pointer on the button's place in the 1280x720 layout. The house ads fill
+/// as `ads` says (none by default, so that no advertisement covers the pages).
+class UiHarness {
+ public:
+  explicit UiHarness(const std::filesystem::path& folder, AdFill ads = AdFill::None) {
+    ServiceSettings settings;
+    settings.ads = ads;
+    ServiceSettings::Install(settings);
+    engine::Log::SetEchoToStderr(false);
+    engine::Log::Clear();
+    engine::Input::Reset();
+    engine::Time::SetTimeScale(1);
+    engine::Resources::SetRoot(PEPPERLOFT_ASSET_DIR);
+    store_ = std::make_unique<engine::PreferenceStore>(folder / "prefs.sqlite");
+    engine::Prefs::Install(store_.get());
+    input_.SetSource(&keys);
+    scene_.AddSystem(input_);
+    game_ = std::make_unique<GameScene>(scene_);
+  }
+  ~UiHarness() {
+    game_.reset();
+    scene_.RemoveSystem(input_);
+    engine::Input::Reset();
+    engine::Time::SetTimeScale(1);
+    engine::Prefs::Install(nullptr);
+    ServiceSettings::Install(ServiceSettings());
+  }
+
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) scene_.Frame(kFrame);
+  }
+  void Frame(float seconds) { scene_.Frame(seconds); }
+  void RunSeconds(float seconds) { Run(static_cast<int>(seconds * 60 + 0.5f)); }
+  template <class Done>
+  int RunUntil(Done done, int limit) {
+    for (int frame = 1; frame <= limit; ++frame) {
+      Run(1);
+      if (done()) return frame;
+    }
+    return -1;
+  }
+
+  /// The object at `path` under the pages ("ModePage/ButtonClassic"), or nullptr.
+  engine::GameObject* Find(std::string_view path) const {
+    engine::GameObject* at = scene_.Find("Pages");
+    while (at && !path.empty()) {
+      size_t slash = path.find('/');
+      std::string_view name = path.substr(0, slash);
+      engine::GameObject* next = nullptr;
+      for (engine::Transform* child : at->transform().children()) {
+        if (child->gameObject().name() == name) next = &child->gameObject();
+      }
+      at = next;
+      path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return at;
+  }
+  engine::GameObject& Get(std::string_view path) const {
+    engine::GameObject* object = Find(path);
+    if (!object) throw std::runtime_error("no object " + std::string(path));
+    return *object;
+  }
+  bool Shown(std::string_view path) const {
+    engine::GameObject* object = Find(path);
+    return object && object->activeInHierarchy();
+  }
+  std::string Text(std::string_view path) const {
+    auto* text = Get(path).GetComponentInChildren<engine::UiText>(true);
+    return text ? text->text : "";
+  }
+
+  /// Where `object` is on the 1280x720 screen, or (-1, -1) when it is not shown.
+  engine::Vec2 ScreenCentre(engine::GameObject& object) {
+    layout_.Build(scene_, engine::ScreenDraw::referenceSize());
+    const engine::UiElement* element = layout_.Find(object);
+    if (!element) return {-1, -1};
+    return {element->rect.x + element->rect.w / 2, element->rect.y + element->rect.h / 2};
+  }
+  /// A mouse click on the button at `path`, then time for its press effect to end.
+  void Click(std::string_view path) {
+    engine::Vec2 at = ScreenCentre(Get(path));
+    keys.PointerDown(0, at);
+    Run(1);
+    keys.PointerUp(0, at);
+    Run(kEffectFrames);
+  }
+  /// A key press (down and up in one frame), then time for a press effect to end.
+  void Press(engine::Key key) {
+    keys.Tap(key);
+    Run(kEffectFrames);
+  }
+  /// Frames a page switch takes to end (its fade), with a little to spare.
+  void FinishSwitch() { Run(40); }
+
+  /// Closes a full-screen advertisement by its close button, as soon as it may be closed.
+  void DismissAds() {
+    HouseAds* house = Advertising::Instance ? Advertising::Instance->houseAds() : nullptr;
+    if (!house || house->showing() != HouseAds::Showing::Interstitial) return;
+    RunSeconds(ServiceTuning::kInterstitialCloseDelay + 0.1f);
+    house->Close();
+    Run(1);
+  }
+
+  /// From the home page to a Classic level being played, by mouse.
+  void StartClassic() {
+    Run(1);
+    Click("HomePage/ButtonPlay");
+    DismissAds();
+    FinishSwitch();
+    Click("ModePage/ButtonClassic");
+    FinishSwitch();
+    Click("GamePage/GameoverPopop/Pannel/ButtonNext");
+    Run(30);
+  }
+  /// From the home page to Troll level `level` being played, by mouse.
+  void StartTroll(int level) {
+    Run(1);
+    Click("HomePage/ButtonPlay");
+    DismissAds();
+    FinishSwitch();
+    Click("ModePage/ButtonTroll");
+    FinishSwitch();
+    Click("TrollLevelPage/PannelContain/Level " + std::to_string(level));
+    FinishSwitch();
+  }
+
+  std::string_view currentPage() const { return PageManager::Instance->currentPageName(); }
+  GamePage& page() const { return *GamePage::Instance; }
+  GameMap& map() const { return game_->map(); }
+  ManagerController& hub() const { return game_->hub(); }
+  PlayerController& hero() const { return game_->hero(); }
+  engine::Scene& scene() { return scene_; }
+  engine::InputSystem& input() { return input_; }
+  std::string FocusedName() const {
+    auto* focused = MenuFocus::Instance ? MenuFocus::Instance->focused() : nullptr;
+    return focused ? focused->gameObject().name() : "";
+  }
+
+  engine::VirtualInput keys;
+  /// A press effect lasts 0.2 s; a little more.
+  static constexpr int kEffectFrames = 15;
+
+ private:
+  std::unique_ptr<engine::PreferenceStore> store_;
+  engine::Scene scene_;
+  engine::InputSystem input_;
+  std::unique_ptr<GameScene> game_;
+  engine::UiLayoutPass layout_;
+};
+
+/// Counts the log lines holding `fragment`.
+inline int LogCount(std::string_view fragment) {
+  int count = 0;
+  for (const auto& line : engine::Log::Lines())
+    count += line.text.find(fragment) != std::string::npos;
+  return count;
+}
+
+}  // namespace ui_testing
