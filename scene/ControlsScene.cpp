@@ -51,7 +51,7 @@ TouchControls::Control AddControl(engine::Scene& scene, GameObject& canvas, cons
   // The hit area: invisible, catching touches.
   object.AddComponent<engine::UiImage>().color = engine::Color::FromBytes(0, 0, 0, 0);
   GameObject& picture = scene.CreateObject("Picture", &object.transform());
-  picture.SetLayer(engine::Layers::kUI);
+  picture.SetLayer(GameLayers::kUI);
   picture.AddComponent<engine::UiRect>().Stretch(layout::kHitMargin);
   TouchControls::Control control;
   control.image = &picture.AddComponent<engine::UiImage>();
@@ -76,7 +76,7 @@ void BuildTouchControls(engine::Scene& scene) {
   canvas.AddComponent<engine::Canvas>().sortingOrder = layout::kCanvasOrder;
   auto& controls = canvas.AddComponent<TouchControls>();
   GameObject& buttons = scene.CreateObject("Buttons", &canvas.transform());
-  buttons.SetLayer(engine::Layers::kUI);
+  buttons.SetLayer(GameLayers::kUI);
   buttons.AddComponent<engine::UiRect>().Stretch();
   controls.Buttons = &buttons;
   constexpr Vec2 kBottomLeft{0, 0};

@@ -12,6 +12,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/GameLayers.h"
 #include "scene/GamePageScene.h"
 #include "scene/SettingsScene.h"
 #include "scene/UiParts.h"
@@ -248,7 +249,7 @@ void BuildFocusRing(engine::Scene& scene, GameObject& root, MenuFocus& focus) {
 
 void BuildPages(engine::Scene& scene, engine::UiSystem* ui) {
   GameObject& root = scene.CreateObject("Pages");
-  root.SetLayer(engine::Layers::kUI);
+  root.SetLayer(GameLayers::kUI);
   auto& canvas = root.AddComponent<engine::Canvas>();
   // Every screen shows the layout's full height; wider screens get more width.
   canvas.matchWidthOrHeight = 1;

@@ -12,6 +12,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/GameLayers.h"
 #include "ui/ButtonScaleIn.h"
 
 using engine::GameObject;
@@ -55,7 +56,7 @@ const engine::Sprite* Sprite(std::string_view name) {
 GameObject& Node(engine::Scene& scene, GameObject& parent, const char* name, Vec2 anchor,
                  Vec2 position, Vec2 size, bool active) {
   GameObject& object = scene.CreateObject(name, &parent.transform(), active);
-  object.SetLayer(engine::Layers::kUI);
+  object.SetLayer(GameLayers::kUI);
   auto& rect = object.AddComponent<engine::UiRect>();
   rect.SetAnchor(anchor);
   rect.pivot = anchor;
@@ -66,7 +67,7 @@ GameObject& Node(engine::Scene& scene, GameObject& parent, const char* name, Vec
 
 GameObject& Fill(engine::Scene& scene, GameObject& parent, const char* name, bool active) {
   GameObject& object = scene.CreateObject(name, &parent.transform(), active);
-  object.SetLayer(engine::Layers::kUI);
+  object.SetLayer(GameLayers::kUI);
   object.AddComponent<engine::UiRect>().Stretch();
   return object;
 }
