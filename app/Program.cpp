@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "app/AppLifecycle.h"
 #include "app/StopRequest.h"
 #include "app/demos/Demos.h"
 #include "engine/anim/AnimationSystem.h"
@@ -150,6 +151,8 @@ bool Program::SetupDisplay() {
         {[&window](engine::Vec2 p) { return window.WindowToView(p); },
          [&window](engine::Vec2 p) { return window.NormalizedToView(p); }});
     window_->AddEventHandler([this](const SDL_Event& event) { input_->HandleEvent(event); });
+    lifecycle_ = std::make_unique<AppLifecycle>();
+    window_->AddEventHandler([this](const SDL_Event& event) { lifecycle_->HandleEvent(event); });
     engine::Application::SetUrlOpener(
         [](std::string_view url) { return SDL_OpenURL(std::string(url).c_str()) == 0; });
   }
@@ -229,9 +232,11 @@ void Program::RunWindowed() {
     if (frame > 1) measured = static_cast<float>(Seconds(previous, frameStart));
     if (frame == 2) secondFrameStart = frameStart;
     previous = frameStart;
-    if (StopRequest::Requested() || engine::Application::quitRequested() || !window_->PumpEvents()) {
+    if (StopRequest::Requested() || engine::Application::quitRequested() ||
+        !window_->PumpEvents()) {
       break;
     }
+    lifecycle_->Poll();
     std::optional<float> frameTime = input_->NextFrameTime(measured);
     if (!frameTime) break;
     RunFrame(*frameTime, frame);

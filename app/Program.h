@@ -32,6 +32,8 @@ namespace app {
 /// display (a window, or the headless renderer), builds the scene the options ask for (the game
 /// or a `--demo`) and runs the frame loop until the frame budget or a quit. A `--screenshot`
 /// frame is also drawn by the off-screen renderer and saved as PNG.
+class AppLifecycle;
+
 class Program {
  public:
   explicit Program(Options options);
@@ -75,6 +77,8 @@ class Program {
   /// With --autoplay: the bot, the input's source (unless a replay is).
   std::unique_ptr<bot::AutoPlayer> autoPlayer_;
   std::unique_ptr<engine::Window> window_;
+  /// Pauses the game when the window or the app loses the player (windowed runs).
+  std::unique_ptr<AppLifecycle> lifecycle_;
   /// The window's back end, or the headless one.
   std::unique_ptr<engine::RenderBackend> backend_;
   /// Only with --screenshot.

@@ -224,14 +224,26 @@ bool GamePage::paused() const {
 }
 
 void GamePage::ButtonPauseClick() {
+  Pause(true);
+}
+
+void GamePage::PauseInBackground() {
+  if (Pause(false)) engine::Log::Info("The game is paused while the app is in the background.");
+}
+
+bool GamePage::Pause(bool withAdvertisement) {
   PlayerController* hero = PlayerController::Instance;
-  if (!hero || !hero->IsPlaying || !hero->gameObject().activeInHierarchy()) return;
-  ShowInterstitial();
+  if (!gameObject().activeInHierarchy() || !hero || !hero->IsPlaying ||
+      !hero->gameObject().activeInHierarchy()) {
+    return false;
+  }
+  if (withAdvertisement) ShowInterstitial();
   hero->IsPlaying = false;
   engine::Time::SetTimeScale(0);
   SetActive(PausePopup, true);
   PlayClick();
   SetText(TextButtonHomeInPause, Mode() == ::GameMode::Classic ? "返回选择模式" : "返回选择关卡");
+  return true;
 }
 
 void GamePage::ButtonContinueClick() {

@@ -84,6 +84,9 @@ class GamePage : public BasePage, public engine::SceneInstance<GamePage> {
 
   // The buttons.
   void ButtonPauseClick();
+  /// The app lost the player (focus, background): a level in play pauses with its popup, and
+  /// no advertisement comes.
+  void PauseInBackground();
   void ButtonContinueClick();
   void ButtonBackHomeFromPausePopup();
   void ButtonHomeInPauseClick();
@@ -108,6 +111,8 @@ class GamePage : public BasePage, public engine::SceneInstance<GamePage> {
 
  private:
   engine::Sequence ViewGameover();
+  /// Pauses a level in play; false when none is.
+  bool Pause(bool withAdvertisement);
   /// The selection page a back step of this mode goes to.
   static const char* SelectionPage();
   static void SetText(engine::UiText* text, std::string value);

@@ -1,0 +1,60 @@
+#include "app/AppLifecycle.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/log/Log.h"
+#include "ui/GamePage.h"
+
+namespace app {
+
+AppLifecycle::AppLifecycle() {
+  if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+    SDL_AddEventWatch(&AppLifecycle::Watch, this);
+    watching_ = true;
+  }
+}
+
+AppLifecycle::~AppLifecycle() {
+  if (watching_ && SDL_WasInit(SDL_INIT_EVENTS) != 0) SDL_DelEventWatch(&AppLifecycle::Watch, this);
+}
+
+bool AppLifecycle::SendsToBackground(const SDL_Event& event) {
+  return event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERBACKGROUND;
+}
+
+int AppLifecycle::Watch(void* self, SDL_Event* event) {
+  if (SendsToBackground(*event)) static_cast<AppLifecycle*>(self)->background_ = true;
+  return 0;
+}
+
+void AppLifecycle::HandleEvent(const SDL_Event& event) {
+  if (SendsToBackground(event)) {
+    PauseGame("the app went to the background");
+    return;
+  }
+  if (event.type != SDL_WINDOWEVENT) return;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      PauseGame("the window lost the focus");
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      PauseGame("the window was hidden");
+      break;
+    default:
+      break;
+  }
+}
+
+void AppLifecycle::Poll() {
+  if (background_.exchange(false)) PauseGame("the app went to the background");
+}
+
+void AppLifecycle::PauseGame(const char* why) {
+  engine::Log::Info(std::string("App: ") + why + ".");
+  if (GamePage::Instance) GamePage::Instance->PauseInBackground();
+}
+
+}  // namespace app
