@@ -248,4 +248,5 @@ void ManagerController::SaveGame() {
     Prefs::SetInt(PrefKeys::kClassicMap, GameMap::Instance->Map);
     Prefs::SetInt(PrefKeys::kClassicLevel, GameMap::Instance->Level);
   }
+  Prefs::Checkpoint();
 }

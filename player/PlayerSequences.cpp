@@ -148,6 +148,8 @@ engine::Sequence PlayerController::MoveToFinish() {
   float x = PlayerTransform->position().x + kWalkOffDistance;
   Tween2::MoveX(*PlayerTransform, x, kWalkOffSeconds).OnComplete([this] {
     IsPlaying = false;
+    // The level is won: what it earned goes to the disk now, not with some later write.
+    engine::Prefs::Checkpoint();
     // The walk ends in the castle's doorway: the hero has gone in. The next start shows him.
     PlayLoop("nghi");
     PlayerAnimation->SetColor(engine::Color{1, 1, 1, 0});
@@ -169,6 +171,7 @@ void PlayerController::PlayerHitKey() {
     if (GameKey::Instance) GameKey::Instance->Show();
   });
   engine::Log::Info("Win");
+  engine::Prefs::Checkpoint();
   if (ManagerController* hub = ManagerController::Instance) {
     hub->CanShowAds = true;
     hub->StopCountTime();

@@ -1,6 +1,6 @@
 // Costs of the data layer the game leans on every frame or every level load: preference reads
-// (tunables are read uncached at every use), durable writes, parsing a level-sized JSON file
-// and drawing random numbers.
+// (tunables are read uncached at every use), writes and the checkpoint that syncs them,
+// parsing a level-sized JSON file and drawing random numbers.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -52,6 +52,17 @@ void BM_StoreSetInt(benchmark::State& state) {
   for (auto _ : state) store.SetInt("CScore", ++value);
 }
 BENCHMARK(BM_StoreSetInt);
+
+// A write followed by the full checkpoint a level end makes: the disk sync the writes skip.
+void BM_StoreSetIntAndCheckpoint(benchmark::State& state) {
+  engine::PreferenceStore& store = SharedStore();
+  int value = 0;
+  for (auto _ : state) {
+    store.SetInt("CScore", ++value);
+    benchmark::DoNotOptimize(store.Checkpoint());
+  }
+}
+BENCHMARK(BM_StoreSetIntAndCheckpoint);
 
 void BM_StoreGetInt(benchmark::State& state) {
   engine::PreferenceStore& store = SharedStore();

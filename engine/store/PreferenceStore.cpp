@@ -140,8 +140,10 @@ std::optional<Refusal> CheckAndPrepare(sqlite3* database) {
   const std::optional<std::string> journal = SetWalJournal(database, code);
   if (!journal) return FailedCall(database, code, "cannot set the journal");
   if (*journal != "wal" && *journal != "memory") return Refusal{"no WAL journal", false};
-  code = sqlite3_exec(database, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-  if (code != SQLITE_OK) return FailedCall(database, code, "cannot set full sync");
+  // Each commit reaches the journal before it returns, so a killed process loses nothing that
+  // was acknowledged; the disk sync waits for the checkpoints (level end, pause, exit).
+  code = sqlite3_exec(database, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return FailedCall(database, code, "cannot set the sync mode");
   if (fresh) return CreateTable(database);
   return std::nullopt;
 }
@@ -245,6 +247,7 @@ PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {
 }
 
 PreferenceStore::~PreferenceStore() {
+  Checkpoint();
   sqlite3_finalize(select_);
   sqlite3_finalize(upsert_);
   sqlite3_close_v2(database_);
@@ -337,6 +340,20 @@ bool PreferenceStore::FindValue(std::string_view key, int sqliteType) const {
     readFailureLogged_ = true;
     Log::Error("Preference store: reading " + std::string(key) +
                " failed: " + sqlite3_errmsg(database_) + "; defaults are served");
+  }
+  return false;
+}
+
+bool PreferenceStore::Checkpoint() {
+  std::lock_guard lock(mutex_);
+  if (!persistent_ || readOnly_ || !database_) return true;
+  const int code =
+      sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+  if (code == SQLITE_OK) return true;
+  // Busy: another copy of the game is reading or writing; its own checkpoint will follow.
+  if ((code & 0xff) != SQLITE_BUSY) {
+    Log::Warning("Preference store: the checkpoint of " + file_.string() +
+                 " failed: " + sqlite3_errmsg(database_));
   }
   return false;
 }

@@ -11,8 +11,11 @@ struct sqlite3_stmt;
 namespace engine {
 
 /// Typed values (integer, float, text) under text keys, kept in an SQLite file so that they
-/// last across runs. Every write is its own durable transaction (WAL journal, full sync): a
-/// process killed at any moment keeps every write that had returned, and the file stays sound.
+/// last across runs. Every write is its own transaction in a WAL journal: a process killed at
+/// any moment keeps every write that had returned, and the file stays sound. A write does not
+/// wait for the disk (synchronous = NORMAL); `Checkpoint` does, and the game calls it where a
+/// lost power supply must not cost the player anything (level end, pause, going to the
+/// background, exit; the store's destructor checkpoints too).
 /// Reads go to the database each time through prepared statements (a few microseconds), so
 /// nothing is cached and a write is seen by the next read. A key written with one type and read
 /// with another gives the reader's default. Safe to use from several threads.
@@ -48,6 +51,11 @@ class PreferenceStore {
   void SetFloat(std::string_view key, float value);
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
   void SetString(std::string_view key, std::string_view value);
+
+  /// Copies the journal into the file and syncs both to the disk. False when another copy of
+  /// the game holds the file (the journal is then kept, still sound) or the checkpoint failed
+  /// (logged). A no-op for a store without a writable file.
+  bool Checkpoint();
 
   /// Whether values reach a file (false for the in-memory store, a read-only file and after a
   /// fallback).

@@ -65,4 +65,9 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
   Writer().SetString(key, value);
 }
 
+bool Prefs::Checkpoint() {
+  PreferenceStore* store = installed.load();
+  return store ? store->Checkpoint() : true;
+}
+
 }  // namespace engine

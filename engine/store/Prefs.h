@@ -24,6 +24,9 @@ class Prefs {
   static void SetFloat(std::string_view key, float value);
   static std::string GetString(std::string_view key, std::string_view fallback = "");
   static void SetString(std::string_view key, std::string_view value);
+  /// Syncs the installed store to the disk (`PreferenceStore::Checkpoint`); call it at level
+  /// end, pause, going to the background and exit.
+  static bool Checkpoint();
 
  private:
   static PreferenceStore& Reader();

@@ -101,6 +101,23 @@ TEST_F(PreferenceStoreTest, ValuesRoundTripExactlyAndLastAcrossReopen) {
   EXPECT_TRUE(Log::Lines().empty());
 }
 
+TEST_F(PreferenceStoreTest, ACheckpointCarriesTheJournalIntoTheFileItself) {
+  PreferenceStore store(file_);
+  store.SetInt("coins", 7);
+  const fs::path copy = folder_ / "copy.sqlite";
+  const auto readCopy = [&] {
+    std::error_code error;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(copy.string() + suffix, error);
+    fs::copy_file(file_, copy);
+    return PreferenceStore(copy).GetInt("coins", -1);
+  };
+  // The write is safe in the journal, but the file alone does not hold it yet.
+  EXPECT_EQ(readCopy(), -1);
+  EXPECT_TRUE(store.Checkpoint());
+  EXPECT_EQ(readCopy(), 7);
+  EXPECT_TRUE(PreferenceStore().Checkpoint());  // nothing to sync in memory
+}
+
 TEST_F(PreferenceStoreTest, ReadingWithAnotherTypeGivesTheReadersDefault) {
   PreferenceStore store(file_);
   store.SetInt("i", 12);
