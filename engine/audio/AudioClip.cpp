@@ -17,11 +17,12 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::filesystem::path file, double length,
-                     std::unique_ptr<MixerSamples> samples)
+                     std::unique_ptr<MixerSamples> samples, bool streamed)
     : name_(std::move(name)),
       file_(std::move(file)),
       length_(length),
-      samples_(std::move(samples)) {}
+      samples_(std::move(samples)),
+      streamed_(streamed) {}
 
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   auto& cache = Cache();
@@ -38,13 +39,14 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     return nullptr;
   }
   Mixer& mixer = Audio::mixer();
-  std::unique_ptr<MixerSamples> samples = mixer.Decode(*file);
-  if (!samples && !mixer.silent()) {
+  const bool streamed = info->duration() >= kStreamFromSeconds;
+  std::unique_ptr<MixerSamples> samples = streamed ? nullptr : mixer.Decode(*file);
+  if (!samples && !streamed && !mixer.silent()) {
     Log::Warning("Audio clip '" + std::string(path) + "' could not be decoded.");
     return nullptr;
   }
-  auto clip =
-      std::make_shared<AudioClip>(std::string(path), *file, info->duration(), std::move(samples));
+  auto clip = std::make_shared<AudioClip>(std::string(path), *file, info->duration(),
+                                          std::move(samples), streamed);
   cache.emplace(std::string(path), clip);
   return clip;
 }

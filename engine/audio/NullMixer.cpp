@@ -37,7 +37,10 @@ NullMixer::Voice* NullMixer::Find(VoiceId voice) {
 
 VoiceId NullMixer::Play(const AudioClip& clip, bool loop, float volume) {
   CatchUp();
+  // One stream at a time, as with the sound device.
+  if (clip.streamed()) std::erase_if(voices_, [](const Voice& v) { return v.stream; });
   Voice& voice = voices_.emplace_back();
+  voice.stream = clip.streamed();
   voice.id = NextSerial();
   voice.length = clip.length();
   voice.loop = loop;

@@ -36,6 +36,7 @@ class NullMixer : public Mixer {
     float volume = 1;
     bool loop = false;
     bool paused = false;
+    bool stream = false;
   };
 
   /// Moves every unpaused voice on by the unscaled time since the last look.

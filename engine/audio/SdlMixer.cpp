@@ -57,6 +57,7 @@ std::unique_ptr<SdlMixer> SdlMixer::Open(std::string& error) {
 }
 
 SdlMixer::~SdlMixer() {
+  StopStream();
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   Mix_Quit();
@@ -83,7 +84,38 @@ int SdlMixer::PlayOnFreeChannel(const AudioClip& clip, bool loop) {
   return Mix_PlayChannel(-1, samples->chunk(), loop ? -1 : 0);
 }
 
+VoiceId SdlMixer::PlayStream(const AudioClip& clip, bool loop, float volume) {
+  StopStream();
+  stream_ = Mix_LoadMUS(clip.file().string().c_str());
+  if (!stream_) {
+    Log::Warning("Cannot stream '" + clip.name() + "': " + Mix_GetError());
+    return kNoVoice;
+  }
+  streamVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  ApplyStreamVolume();
+  if (Mix_PlayMusic(stream_, loop ? -1 : 1) != 0) {
+    Log::Warning("Cannot play '" + clip.name() + "': " + Mix_GetError());
+    StopStream();
+    return kNoVoice;
+  }
+  streamVoice_ = NextSerial();
+  return streamVoice_;
+}
+
+void SdlMixer::StopStream() {
+  if (!stream_) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(stream_);
+  stream_ = nullptr;
+  streamVoice_ = kNoVoice;
+}
+
+void SdlMixer::ApplyStreamVolume() {
+  Mix_VolumeMusic(ToMixVolume(streamVolume_ * master_));
+}
+
 VoiceId SdlMixer::Play(const AudioClip& clip, bool loop, float volume) {
+  if (clip.streamed()) return PlayStream(clip, loop, volume);
   int channel = PlayOnFreeChannel(clip, loop);
   if (channel < 0) {
     Log::Warning("Cannot play '" + clip.name() + "': " + Mix_GetError());
@@ -102,14 +134,17 @@ int SdlMixer::ChannelOf(VoiceId voice) const {
 }
 
 void SdlMixer::Pause(VoiceId voice) {
+  if (IsStream(voice)) return Mix_PauseMusic();
   if (int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
 }
 
 void SdlMixer::Resume(VoiceId voice) {
+  if (IsStream(voice)) return Mix_ResumeMusic();
   if (int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
 }
 
 void SdlMixer::Stop(VoiceId voice) {
+  if (IsStream(voice)) return StopStream();
   int channel = ChannelOf(voice);
   if (channel < 0) return;
   Mix_HaltChannel(channel);
@@ -117,10 +152,18 @@ void SdlMixer::Stop(VoiceId voice) {
 }
 
 void SdlMixer::SetVolume(VoiceId voice, float volume) {
+  if (IsStream(voice)) {
+    streamVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    return ApplyStreamVolume();
+  }
   if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
 }
 
 VoiceState SdlMixer::State(VoiceId voice) {
+  if (IsStream(voice)) {
+    if (Mix_PausedMusic()) return VoiceState::Paused;
+    return Mix_PlayingMusic() ? VoiceState::Playing : VoiceState::Stopped;
+  }
   int channel = ChannelOf(voice);
   if (channel < 0) return VoiceState::Stopped;
   // SDL_mixer counts a paused channel as playing, so ask about the pause first.
@@ -131,10 +174,11 @@ VoiceState SdlMixer::State(VoiceId voice) {
 void SdlMixer::SetMasterVolume(float volume) {
   master_ = std::clamp(volume, 0.0f, 1.0f);
   Mix_MasterVolume(ToMixVolume(master_));
+  ApplyStreamVolume();
 }
 
 int SdlMixer::activeVoices() {
-  int active = 0;
+  int active = State(streamVoice_) != VoiceState::Stopped ? 1 : 0;
   for (VoiceId voice : channelVoice_) {
     if (State(voice) != VoiceState::Stopped) ++active;
   }

@@ -6,10 +6,14 @@
 
 #include "engine/audio/Mixer.h"
 
+typedef struct _Mix_Music Mix_Music;
+
 namespace engine {
 
 /// The real back end on SDL_mixer: one mixer channel per voice. When every channel is busy the
-/// channel count doubles, so any number of sources can sound at once.
+/// channel count doubles, so any number of sources can sound at once. A streamed clip (music)
+/// plays as SDL_mixer's music, read from its file as it goes; there is one such stream, so
+/// starting another stops the one before.
 class SdlMixer : public Mixer {
  public:
   /// Starts SDL audio and opens the device; null with `error` set when that fails.
@@ -39,10 +43,18 @@ class SdlMixer : public Mixer {
   /// The channel playing `voice`, or -1 when it no longer does.
   int ChannelOf(VoiceId voice) const;
   int PlayOnFreeChannel(const AudioClip& clip, bool loop);
+  VoiceId PlayStream(const AudioClip& clip, bool loop, float volume);
+  void StopStream();
+  bool IsStream(VoiceId voice) const { return voice != kNoVoice && voice == streamVoice_; }
+  /// The stream's volume with the master volume applied (SDL_mixer keeps them apart).
+  void ApplyStreamVolume();
 
   /// Which voice each channel was last given.
   std::vector<VoiceId> channelVoice_;
   float master_ = 1;
+  Mix_Music* stream_ = nullptr;
+  VoiceId streamVoice_ = kNoVoice;
+  float streamVolume_ = 1;
 };
 
 }  // namespace engine

@@ -28,6 +28,9 @@ class AudioTestRoot {
     WriteWav(Path("Sounds/Short.wav"), {.sampleRate = 44100, .channels = 1, .frames = 4410});
     WriteWav(Path("Sounds/Long.wav"), {.sampleRate = 22050, .channels = 1, .frames = 110250});
     WriteWav(Path("Music/Loop.wav"), {.sampleRate = 44100, .channels = 2, .frames = 17640});
+    // Long enough to be streamed, as every music loop is.
+    WriteWav(Path("Music/Theme.wav"), {.sampleRate = 8000, .channels = 1, .frames = 80000});
+    WriteWav(Path("Music/Other.wav"), {.sampleRate = 8000, .channels = 1, .frames = 96000});
     std::ofstream(Path("Sounds/Broken.wav"), std::ios::binary) << "RIFF-not-really";
     std::filesystem::copy_file(std::string(AUDIO_FIXTURE_DIR) + "/tone.ogg",
                                root_ / "Sounds/Tone.ogg");

@@ -186,5 +186,31 @@ TEST_F(AudioNullMixerTest, UnknownAndDamagedClipsAreLogged) {
   EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(AudioNullMixerTest, LongClipsStreamOneAtATimeBesideTheEffects) {
+  struct Case {
+    const char* clip;
+    bool streamed;
+  };
+  for (const Case& c : {Case{"Music/Theme", true}, Case{"Music/Other", true},
+                        Case{"Sounds/Long", false}, Case{"Music/Loop", false}}) {
+    auto clip = AudioClip::Load(c.clip);
+    ASSERT_NE(clip, nullptr) << c.clip;
+    EXPECT_EQ(clip->streamed(), c.streamed) << c.clip;
+  }
+  AudioSource& theme = Source("Music/Theme", true);
+  AudioSource& effect = Source("Sounds/Long");
+  theme.Play();
+  effect.Play();
+  Run(1);
+  EXPECT_TRUE(theme.isPlaying());
+  // Another stream takes over from the first; the effect plays on.
+  AudioSource& other = Source("Music/Other", true);
+  other.Play();
+  EXPECT_FALSE(theme.isPlaying());
+  EXPECT_TRUE(other.isPlaying());
+  EXPECT_TRUE(effect.isPlaying());
+  EXPECT_EQ(mixer().activeVoices(), 2);
+}
+
 }  // namespace
 }  // namespace engine

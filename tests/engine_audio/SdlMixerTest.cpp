@@ -77,5 +77,31 @@ TEST_F(AudioSdlMixerTest, AFinishedVoiceStaysStoppedWhenItsChannelIsReused) {
   EXPECT_FALSE(blip.isPlaying());
 }
 
+TEST_F(AudioSdlMixerTest, MusicStreamsFromItsFileOneLoopAtATime) {
+  AudioSource& theme = Source("Music/Theme");
+  ASSERT_NE(theme.clip(), nullptr);
+  EXPECT_TRUE(theme.clip()->streamed());
+  EXPECT_EQ(theme.clip()->samples(), nullptr) << "nothing decoded ahead";
+  theme.SetLoop(true);
+  theme.Play();
+  EXPECT_TRUE(theme.isPlaying());
+  theme.Pause();
+  EXPECT_TRUE(theme.isPaused());
+  theme.Resume();
+  EXPECT_TRUE(theme.isPlaying());
+  AudioSource& effect = Source("Sounds/Long");
+  effect.Play();
+  EXPECT_EQ(mixer_->activeVoices(), 2);
+  // The next loop replaces the first; the effect is untouched.
+  AudioSource& other = Source("Music/Other");
+  other.Play();
+  EXPECT_FALSE(theme.isPlaying());
+  EXPECT_TRUE(other.isPlaying());
+  EXPECT_TRUE(effect.isPlaying());
+  other.Stop();
+  EXPECT_FALSE(other.isPlaying());
+  EXPECT_EQ(mixer_->activeVoices(), 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "tests/tools_sound/OggFileReader.h"
 #include "tests/tools_sound/WavFileReader.h"
+#include "tools/sfxsynth/OggWriter.h"
 #include "tools/sfxsynth/SoundMaker.h"
 #include "tools/sfxsynth/WavWriter.h"
 
@@ -54,8 +56,21 @@ TEST_P(SfxsynthShippedClipTest, BuiltClipMatchesItsRecipeAndTheRules) {
   EXPECT_LE(Decibels(buffer.Rms()), c.maxRmsDb);
   EXPECT_NEAR(MeanOf(buffer), 0.0, 0.005) << "DC offset";
 
-  const auto built = ReadBytes(std::string(PEPPERLOFT_ASSET_DIR) + "/" + c.resource + ".wav");
-  ASSERT_FALSE(built.empty()) << "missing " << c.resource << ".wav";
+  // Music is built as Ogg Vorbis, which the game streams; effects as WAV, decoded whole.
+  const bool music = std::string(c.resource).starts_with("Music/");
+  const std::string file =
+      std::string(PEPPERLOFT_ASSET_DIR) + "/" + c.resource + (music ? ".ogg" : ".wav");
+  const auto built = ReadBytes(file);
+  ASSERT_FALSE(built.empty()) << "missing " << file;
+  if (music) {
+    const OggFile ogg = DecodeOgg(built);
+    ASSERT_TRUE(ogg.ok) << file;
+    EXPECT_EQ(ogg.channels, c.channels);
+    EXPECT_EQ(ogg.sampleRate, 44100);
+    EXPECT_EQ(ogg.Frames(), buffer.Frames());
+    EXPECT_EQ(built, OggWriter::Encode(buffer)) << "the built clip is stale or not reproducible";
+    return;
+  }
   const WavFile wav = ReadWav(built);
   EXPECT_EQ(wav.channels, c.channels);
   EXPECT_EQ(wav.sampleRate, 44100u);

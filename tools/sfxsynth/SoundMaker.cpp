@@ -5,6 +5,7 @@
 
 #include "tools/sfxsynth/MusicRenderer.h"
 #include "tools/sfxsynth/MusicScoreParser.h"
+#include "tools/sfxsynth/OggWriter.h"
 #include "tools/sfxsynth/SfxRecipeParser.h"
 #include "tools/sfxsynth/SfxRenderer.h"
 #include "tools/sfxsynth/WavWriter.h"
@@ -25,7 +26,7 @@ AudioBuffer SoundMaker::Render(const std::string& path) {
   throw std::runtime_error(path + ": not a .sfx or .music recipe");
 }
 
-void SoundMaker::Make(const std::string& recipePath, const std::string& wavPath) {
+void SoundMaker::Make(const std::string& recipePath, const std::string& outputPath) {
   const AudioBuffer buffer = Render(recipePath);
   if (buffer.Peak() >= kMaxPeak) {
     std::ostringstream message;
@@ -33,7 +34,11 @@ void SoundMaker::Make(const std::string& recipePath, const std::string& wavPath)
             << kMaxPeak << "; lower the volume";
     throw std::runtime_error(message.str());
   }
-  WavWriter::Write(buffer, wavPath);
+  if (EndsWith(outputPath, ".ogg")) {
+    OggWriter::Write(buffer, outputPath);
+  } else {
+    WavWriter::Write(buffer, outputPath);
+  }
 }
 
 }  // namespace sfxsynth

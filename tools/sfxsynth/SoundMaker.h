@@ -17,9 +17,10 @@ class SoundMaker {
   /// Throws RecipeError for a faulty recipe, std::runtime_error for anything else.
   static AudioBuffer Render(const std::string& path);
 
-  /// Renders `recipePath` and writes it as WAV to `wavPath`. Refuses (std::runtime_error, no
-  /// file written) a sound whose peak reaches kMaxPeak: the recipe's volume must come down.
-  static void Make(const std::string& recipePath, const std::string& wavPath);
+  /// Renders `recipePath` and writes it to `outputPath`: Ogg Vorbis when that ends in ".ogg",
+  /// WAV otherwise. Refuses (std::runtime_error, no file written) a sound whose peak reaches
+  /// kMaxPeak: the recipe's volume must come down.
+  static void Make(const std::string& recipePath, const std::string& outputPath);
 };
 
 }  // namespace sfxsynth

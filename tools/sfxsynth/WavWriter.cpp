@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string_view>
+
+#include "tools/sfxsynth/ClipFile.h"
 
 namespace sfxsynth {
 namespace {
@@ -58,22 +56,7 @@ std::vector<std::uint8_t> WavWriter::Encode(const AudioBuffer& buffer) {
 }
 
 void WavWriter::Write(const AudioBuffer& buffer, const std::string& path) {
-  const auto bytes = Encode(buffer);
-  // A cleaned build tree may have lost the clip folders; make them again.
-  const auto folder = std::filesystem::path(path).parent_path();
-  std::error_code ignored;
-  if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-  const std::string temporary = path + ".partial";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    if (!file) throw std::runtime_error(path + ": cannot write");
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    throw std::runtime_error(path + ": cannot write");
-  }
+  WriteClipFile(Encode(buffer), path);
 }
 
 }  // namespace sfxsynth

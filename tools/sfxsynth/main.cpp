@@ -1,4 +1,5 @@
-// sfxsynth: renders one sound recipe (.sfx effect or .music loop) to a 16-bit WAV file.
+// sfxsynth: renders one sound recipe (.sfx effect or .music loop) to a 16-bit WAV file, or to
+// Ogg Vorbis when the output's name ends in .ogg.
 #include <cstdio>
 #include <exception>
 
@@ -6,7 +7,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: sfxsynth <recipe.sfx|score.music> <output.wav>\n");
+    std::fprintf(stderr, "usage: sfxsynth <recipe.sfx|score.music> <output.wav|output.ogg>\n");
     return 2;
   }
   try {
