@@ -230,4 +230,49 @@ TEST(Pipes, ModernLevelPipesLeadToTheirFallAndSpawnPipesAndShutWithoutOne) {
   }
 }
 
+struct RoomCase {
+  const char* level;
+  const char* room;
+};
+
+// Every bonus room of the shipped levels, travelled as a player does: down the level's pipe, out
+// on the room's pipe, along the room into its side pipe, and back out of the level's out-pipe.
+TEST(Pipes, EveryBonusRoomTakesTheHeroInAndBackOut) {
+  const RoomCase cases[] = {{"classic:1-1", "levelp11"},
+                            {"classic:6-1", "levelp61"},
+                            {"classic:7-2", "levelp71"},
+                            {"classic:8-1", "levelp81"}};
+  for (const RoomCase& c : cases) {
+    HeroHarness game;
+    game.StartLevel(c.level);
+    Pipe* in = nullptr;
+    for (Pipe* pipe : game.map().PipesIn) {
+      if (pipe->Map == c.room) in = pipe;
+    }
+    ASSERT_NE(in, nullptr) << c.level << " has no pipe into " << c.room;
+    ASSERT_FALSE(game.map().PipesOut.empty()) << c.level;
+    float outX = game.map().PipesOut.front()->transform().position().x;
+    engine::Vec3 mouth = in->transform().position();
+    game.PutHero(mouth.x, mouth.y + 0.1f);
+    game.Run(20);
+    game.keys.Press(Key::Down);
+    game.Run(1);
+    game.keys.Release(Key::Down);
+    ASSERT_GT(game.RunUntil([&] { return Building(game, c.room); }, 600), 0) << c.room;
+    game.Run(30);
+    ASSERT_FALSE(game.map().PipesOut.empty()) << c.room;
+    EXPECT_NEAR(game.heroPosition().x, game.map().PipesOut.front()->transform().position().x, 0.01f)
+        << c.room << ": arrives on its out-pipe";
+    EXPECT_TRUE(game.hero()._isGrounded) << c.room << ": stands on the pipe";
+
+    game.keys.Press(Key::Right);
+    int back = game.RunUntil([&] { return !Building(game, c.room); }, 900);
+    game.keys.Release(Key::Right);
+    ASSERT_GT(back, 0) << c.room << ": the side pipe leads back";
+    game.Run(30);
+    EXPECT_NEAR(game.heroPosition().x, outX, 0.01f) << c.level << ": out of its out-pipe";
+    EXPECT_TRUE(game.hero().IsPlaying) << c.level;
+  }
+}
+
 }  // namespace
