@@ -265,15 +265,7 @@ void GameMap::PlayLevelMusic(bool pipeRoom) {
 void GameMap::BuildClassicLayers(const LevelFile& file) {
   Width = file.width();
   Height = file.height();
-  ManagerController* hub = ManagerController::Instance;
-  if (hub && hub->GameCamera) {
-    float a = hub->GameCamera->aspect();
-    float h = hub->GameCamera->halfHeight;
-    hub->MinX = a * h - _size / 2;
-    hub->MaxX = _size * static_cast<float>(Width) - hub->MinX - _size;
-    hub->MinY = h - _size * static_cast<float>(Height) + _size / 2;
-    hub->MaxY = 0;
-  }
+  SetCameraBounds();
   engine::JsonNode layers = file.root()["layers"];
   for (engine::JsonNode layer : layers) {
     std::string_view name = layer["name"].TextView();
