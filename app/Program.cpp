@@ -31,7 +31,9 @@
 #include "game/ManagerController.h"
 #include "game/ReadWriteFile.h"
 #include "level/GameMap.h"
+#include "player/PlayerController.h"
 #include "scene/GameScene.h"
+#include "scene/LevelSpec.h"
 #include "services/ServiceReports.h"
 #include "services/ServiceSettings.h"
 #include "tools/bot/AutoPlayer.h"
@@ -47,6 +49,9 @@ namespace app {
 namespace {
 // Headless runs use a fixed frame time so that the same inputs give the same run, bit for bit.
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+// A headless bot run ends after this many frames in a row without a level in play (a level
+// change or a respawn takes the hero away for less).
+constexpr uint64_t kFramesWithoutPlayToEnd = 180;
 // The window runs at most this many frames per second, with or without vsync.
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
 
@@ -103,6 +108,21 @@ int Program::PrintReport() const {
   return 0;
 }
 
+std::filesystem::path Program::AssetRoot() const {
+  return options_.assetsDir.empty() ? std::filesystem::path(PEPPERLOFT_ASSET_DIR)
+                                    : std::filesystem::path(options_.assetsDir);
+}
+
+std::optional<std::string> Program::LevelProblem() const {
+  if (options_.level.empty()) return std::nullopt;
+  const std::optional<LevelSpec> spec = LevelSpec::Parse(options_.level);
+  if (!spec) return "--level " + options_.level + ": not a level";
+  const std::filesystem::path file = spec->File(AssetRoot());
+  std::error_code error;
+  if (std::filesystem::exists(file, error)) return std::nullopt;
+  return "--level " + options_.level + ": no level file " + file.string();
+}
+
 bool Program::Setup() {
   std::filesystem::path dataFolder = DataFolder();
   store_ = std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::FileIn(dataFolder));
@@ -124,9 +144,9 @@ bool Program::Setup() {
   // The sound device, or the silent mixer when headless or when no device opens.
   engine::Audio::Init(options_.headless);
 
-  std::string assets = options_.assetsDir.empty() ? PEPPERLOFT_ASSET_DIR : options_.assetsDir;
+  const std::filesystem::path assets = AssetRoot();
   if (!std::filesystem::is_directory(assets)) {
-    engine::Log::Warning("Resource root '" + assets + "' does not exist.");
+    engine::Log::Warning("Resource root '" + assets.string() + "' does not exist.");
   }
   engine::Resources::SetRoot(assets);
   return SetupDisplay();
@@ -206,7 +226,18 @@ void Program::RunHeadless() {
     // Without a frame budget, a headless run was only for the screenshot, or for the bot to
     // play the level to its end.
     if (options_.frames == 0 && (screenshotSaved_ || (options_.autoplay && LevelEnded()))) break;
+    if (options_.frames == 0 && options_.autoplay && NothingToFinish()) {
+      engine::Log::Info("Autoplay: no level in play; the run ends.");
+      break;
+    }
   }
+}
+
+bool Program::NothingToFinish() {
+  const PlayerController* hero = PlayerController::Instance;
+  const bool inPlay = hero && hero->gameObject().activeInHierarchy();
+  framesWithoutPlay_ = inPlay ? 0 : framesWithoutPlay_ + 1;
+  return framesWithoutPlay_ >= kFramesWithoutPlayToEnd;
 }
 
 bool Program::LevelEnded() const {
@@ -279,6 +310,10 @@ bool Program::FinishScreenshot() {
 int Program::Run() {
   StopRequest::Install();
   if (PrintsReport()) return PrintReport();
+  if (const std::optional<std::string> problem = LevelProblem()) {
+    std::fprintf(stderr, "pepperloft: %s\n", problem->c_str());
+    return 2;
+  }
   if (!Setup()) return 1;
   if (!BuildScene()) return 1;
   if (window_) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/Options.h"
@@ -51,6 +53,10 @@ class Program {
   /// instead of running.
   bool PrintsReport() const;
   int PrintReport() const;
+  /// The resource root: `--assets`, or the build's.
+  std::filesystem::path AssetRoot() const;
+  /// Why `--level` names no level file ("--level troll:9: no level file ..."), if it does not.
+  std::optional<std::string> LevelProblem() const;
   bool Setup();
   /// The window and its renderer, or the headless back end; the screenshot renderer.
   bool SetupDisplay();
@@ -61,6 +67,9 @@ class Program {
   /// The level played has been completed (flag or story key) or lost: what a headless bot run
   /// waits for.
   bool LevelEnded() const;
+  /// No level has been in play (the hero out of the scene) for a while: a bot has nothing
+  /// left to finish. Called once a frame.
+  bool NothingToFinish();
   void RunWindowed();
   /// Runs frame number `frame` (1-based) of `seconds` real time, capturing it when asked.
   void RunFrame(float seconds, uint64_t frame);
@@ -69,6 +78,8 @@ class Program {
   bool FinishScreenshot();
 
   Options options_;
+  /// Frames in a row without a level in play.
+  uint64_t framesWithoutPlay_ = 0;
   /// Measured for --stats.
   RunStats stats_;
   std::unique_ptr<engine::PreferenceStore> store_;

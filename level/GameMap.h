@@ -127,6 +127,11 @@ class GameMap : public engine::Component, public engine::SceneInstance<GameMap> 
   void OnDestroy() override { ReleaseInstance(); }
 
   // --- Loading (GameMapLoading.cpp) -----------------------------------------------------
+  /// The resource names of the shipped levels ("Maps/level2_1", "Maps/level100_3",
+  /// "OtherMaps/level12"), without the ".json" of their files.
+  static std::string ClassicLevelName(int map, int level);
+  static std::string TrollLevelName(int level);
+  static std::string ModernLevelName(int level);
   void Play();
   void NextLevel();
   void LoadMap1(int map, int level);

@@ -38,6 +38,8 @@ constexpr int kTrollTimeLimit = 500;
 constexpr int kClassicWorlds = 8;
 constexpr int kClassicLevelsPerWorld = 4;
 constexpr int kModernLevels = 80;
+// Troll levels are the files of world 100.
+constexpr int kTrollWorld = 100;
 constexpr int kClassicTileSheets = 4;
 constexpr int kBackgroundGroups = 4;
 // The start is raised this far above the ground under it, for the camera only.
@@ -112,6 +114,18 @@ void GameMap::NextLevel() {
   }
 }
 
+std::string GameMap::ClassicLevelName(int map, int level) {
+  return "Maps/level" + std::to_string(map) + "_" + std::to_string(level);
+}
+
+std::string GameMap::TrollLevelName(int level) {
+  return "Maps/level" + std::to_string(kTrollWorld) + "_" + std::to_string(level);
+}
+
+std::string GameMap::ModernLevelName(int level) {
+  return "OtherMaps/level" + std::to_string(level);
+}
+
 void GameMap::LoadMap1(int map, int level) {
   StartClassicFigures();
   // The figures come from the store, the world and level are the ones asked for: a level
@@ -119,7 +133,7 @@ void GameMap::LoadMap1(int map, int level) {
   // and story.
   Map = map;
   Level = level;
-  std::string file = "Maps/level" + std::to_string(map) + "_" + std::to_string(level);
+  std::string file = ClassicLevelName(map, level);
   LoadBackground();
   if (BackgroundController::Instance) BackgroundController::Instance->UpdateBackground(background);
   UseClassicTileSheet();
@@ -165,7 +179,7 @@ void GameMap::LoadTrollMap() {
   UseClassicTileSheet();
   if (BackgroundController::Instance) BackgroundController::Instance->UpdateBackground(background);
   if (PlayerController::Instance) PlayerController::Instance->IsBig = false;
-  Load("Maps/level100_" + std::to_string(Level));
+  Load(TrollLevelName(Level));
   ContinueAtCheckPoint();
 }
 

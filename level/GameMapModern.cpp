@@ -88,7 +88,7 @@ int GameMap::ModernBackground(int level, int current) {
 
 void GameMap::LoadOtherMap(int level) {
   Level = level;
-  std::string name = "OtherMaps/level" + std::to_string(level);
+  std::string name = ModernLevelName(level);
   // A missing Modern file builds nothing and says nothing more than the resources did.
   BuildOtherMap(name, LevelFile::Read(name, name + ": no such Modern level"));
 }

@@ -1,6 +1,5 @@
 #include "scene/GameScene.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/anim/AnimationSystem.h"
@@ -34,6 +33,7 @@
 #include "scene/EffectTemplates.h"
 #include "scene/HeroScene.h"
 #include "scene/ItemTemplates.h"
+#include "scene/LevelSpec.h"
 #include "scene/LevelTemplates.h"
 #include "scene/ModernTemplates.h"
 #include "scene/MonsterSingletons.h"
@@ -49,17 +49,6 @@
 
 using engine::GameObject;
 namespace tuning = SceneTuning;
-
-namespace {
-
-std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 GameScene::GameScene(engine::Scene& scene, engine::RenderSystem* render) : scene_(scene) {
   GameLayers::DefineNames();
@@ -205,51 +194,24 @@ void GameScene::BuildMapRoot() {
   map_ = &map;
 }
 
-bool GameScene::StartLevel(std::string_view spec) {
-  size_t colon = spec.find(':');
-  std::string_view mode = spec.substr(0, colon);
-  std::string_view which = colon == std::string_view::npos ? "" : spec.substr(colon + 1);
-  if (which.size() > 5 && which.substr(which.size() - 5) == ".json") {
-    if (mode == "modern") {
-      map_->Mode = GameMode::Modern;
-      map_->LoadOtherMapFile(std::filesystem::path(which));
-      return true;
-    }
-    if (mode != "classic") {
-      engine::Log::Warning("--level " + std::string(spec) +
-                           ": only classic and modern files can be played.");
-      return false;
-    }
-    map_->Mode = GameMode::Classic;
-    ShowGamePage();
-    map_->LoadFile(std::filesystem::path(which));
-    return true;
-  }
-  if (mode == "classic") {
-    size_t dash = which.find('-');
-    auto world = WholeNumber(which.substr(0, dash));
-    auto level =
-        dash == std::string_view::npos ? std::nullopt : WholeNumber(which.substr(dash + 1));
-    if (!world || !level || *world < 1 || *world > 8 || *level < 1 || *level > 4) {
-      engine::Log::Warning("--level " + std::string(spec) + ": worlds are 1-8, levels 1-4.");
-      return false;
-    }
-    map_->Mode = GameMode::Classic;
-    map_->Map = *world;
-    map_->Level = *level;
-  } else if (mode == "troll" || mode == "modern") {
-    auto level = WholeNumber(which);
-    int last = mode == "troll" ? 5 : 80;
-    if (!level || *level < 1 || *level > last) {
-      engine::Log::Warning("--level " + std::string(spec) + ": no such level.");
-      return false;
-    }
-    map_->Mode = mode == "troll" ? GameMode::Troll : GameMode::Modern;
-    map_->Level = *level;
-  } else {
-    engine::Log::Warning("--level " + std::string(spec) + ": unknown mode.");
+bool GameScene::StartLevel(std::string_view text) {
+  const std::optional<LevelSpec> spec = LevelSpec::Parse(text);
+  if (!spec) {
+    engine::Log::Warning("--level " + std::string(text) + ": not a level.");
     return false;
   }
+  map_->Mode = spec->mode;
+  if (!spec->path.empty()) {
+    if (spec->mode == GameMode::Modern) {
+      map_->LoadOtherMapFile(spec->path);
+      return true;
+    }
+    ShowGamePage();
+    map_->LoadFile(spec->path);
+    return true;
+  }
+  if (spec->mode == GameMode::Classic) map_->Map = spec->world;
+  map_->Level = spec->level;
   ShowGamePage();
   map_->Play();
   return true;

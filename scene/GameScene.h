@@ -31,8 +31,8 @@ class GameScene {
   GameScene& operator=(const GameScene&) = delete;
   ~GameScene();
 
-  /// Starts the level a `--level` value names: "classic:W-L", "troll:N", "modern:N",
-  /// "classic:FILE.json". False (with one log line) when the value names nothing playable.
+  /// Starts the level a `--level` value names (see `LevelSpec`). False (with one log line)
+  /// when the value has no level's shape; a missing file is the caller's to refuse first.
   bool StartLevel(std::string_view spec);
 
   GameMap& map() const { return *map_; }
