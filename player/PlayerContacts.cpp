@@ -32,6 +32,9 @@ constexpr float kStompCastHeight = 0.01f;
 constexpr float kStompCastDistance = 0.1f;
 constexpr float kStompBounce = 5.0f;
 constexpr float kHardStompBounce = 8.0f;
+// A hero with his feet no lower than this under a skeleton's head is on top of it: that is the
+// stomp's to judge, not a side contact (landing sinks the feet in a little).
+constexpr float kOnTopOfBoss = 0.2f;
 constexpr float kSpringLaunch = 15.0f;
 constexpr int kCoinPoints = 50;
 constexpr int kItemPoints = 1000;
@@ -90,7 +93,8 @@ void PlayerController::ApplyContact(engine::Collider& collider) {
   } else if (object.CompareTag(Tags::kMonster)) {
     TouchMonster(collider);
   } else if (object.CompareTag(Tags::kBoss)) {
-    KillPlayer();
+    // The stomp (checked just before) has judged a hero on its head.
+    if (Position().y < collider.bounds().max().y - kOnTopOfBoss) KillPlayer();
   } else if (object.CompareTag(Tags::kFireRotate) || object.CompareTag(Tags::kGunBullet)) {
     if (!IsProteced && !IsImmortal) KillPlayer();
   } else if (object.CompareTag(Tags::kLoxo)) {

@@ -24,8 +24,8 @@ namespace {
 
 constexpr uint64_t kSeed = 7;
 
-std::string Fixture(const std::string& name) {
-  return "classic:" + std::string(PEPPERLOFT_FIXTURE_DIR) + "/bot/" + name + ".json";
+std::string Fixture(const std::string& name, const std::string& mode = "classic") {
+  return mode + ":" + std::string(PEPPERLOFT_FIXTURE_DIR) + "/bot/" + name + ".json";
 }
 
 /// The bot plays `level` from its start until it ends one way or another.
@@ -45,6 +45,8 @@ std::string Describe(const Outcome& outcome) {
 struct Course {
   /// The fixture tests/fixtures/bot/NAME.json.
   const char* name;
+  /// Its dialect, as --level names it.
+  const char* mode = "classic";
   friend void PrintTo(const Course& course, std::ostream* out) { *out << course.name; }
 };
 
@@ -55,7 +57,7 @@ class BotCrossesCourse : public ::testing::TestWithParam<Course> {};
 // case each by tests/level_runs.
 TEST_P(BotCrossesCourse, AndReachesTheFinishAlive) {
   const Course& course = GetParam();
-  Outcome outcome = Autoplay(Fixture(course.name));
+  Outcome outcome = Autoplay(Fixture(course.name, course.mode));
   EXPECT_TRUE(outcome.completed) << course.name << ": " << Describe(outcome);
   EXPECT_EQ(outcome.deaths, 0) << course.name;
 }
@@ -64,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, BotCrossesCourse,
                          ::testing::Values(Course{"wall"}, Course{"step"}, Course{"pit"},
                                            Course{"walker"}, Course{"ledge"},
                                            Course{"frog_ceiling"}, Course{"pole_after_drop"},
-                                           Course{"bullets"}),
+                                           Course{"bullets"}, Course{"chain", "modern"},
+                                           Course{"skeleton", "modern"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // No jump clears a five-cell wall: the bot keeps trying, walking back a little between tries.

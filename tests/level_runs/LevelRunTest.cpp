@@ -28,10 +28,6 @@ namespace {
 
 // The seed of every bot run; a recording carries its own.
 constexpr uint64_t kSeed = 7;
-// The bot plays the classic dialect only (tools/bot/README.md). A Modern level without a
-// recording is reported as skipped, never as passed, until the bot learns Modern levels.
-constexpr bool kBotPlaysModern = false;
-
 const std::filesystem::path kAssets = PEPPERLOFT_ASSET_DIR;
 const std::filesystem::path kReplays =
     std::filesystem::path(PEPPERLOFT_SOURCE_DIR) / "content" / "levels" / "replays";
@@ -85,9 +81,6 @@ TEST_P(LevelRun, FinishesWithoutADeathOrAWarning) {
   engine::Log::Clear();
   const std::filesystem::path recording = kReplays / (level.file.stem().string() + ".input");
   const bool replayed = std::filesystem::exists(recording);
-  if (!replayed && level.mode == GameMode::Modern && !kBotPlaysModern) {
-    GTEST_SKIP() << level.spec << ": the bot does not play Modern levels and no recording is kept";
-  }
   Outcome outcome = replayed ? Replay(level, recording) : Autoplay(level);
   const std::string how = replayed ? "the replay of " + recording.string() : "the bot";
   EXPECT_TRUE(outcome.completed) << level.spec << " not finished by " << how << ": "

@@ -105,9 +105,15 @@ void AutoPlayer::Steer(PlayerController& hero, const Sight& sight) {
 
 Steering AutoPlayer::SteerInTheAir(PlayerController& hero, const Sight& sight) {
   bool holdingJump = keys_.IsHeld(Key::Space);
-  Steering best = Steering::Right;
+  // Right first, as the level runs; near a skeleton, towards its head.
+  Steering order[] = {Steering::Right, Steering::Coast, Steering::Left};
+  if (BossBase* boss = fight_.Find(hero)) {
+    order[0] = fight_.Preferred(hero, *boss);
+    order[2] = order[0] == Steering::Right ? Steering::Left : Steering::Right;
+  }
+  Steering best = order[0];
   Lookout::Risk bestRisk = Assess(hero, predictor_.Predict(hero, best, holdingJump), sight);
-  for (Steering other : {Steering::Coast, Steering::Left}) {
+  for (Steering other : {order[1], order[2]}) {
     if (bestRisk == Lookout::Risk::Safe) break;
     Lookout::Risk risk = Assess(hero, predictor_.Predict(hero, other, holdingJump), sight);
     if (risk < bestRisk) {

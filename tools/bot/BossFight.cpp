@@ -21,7 +21,7 @@ constexpr float kKeepClear = 0.6f;
 constexpr float kStandOff = 1.6f;
 // A landing counts as on its head within this much of its middle (its body is 0.8 wide; the
 // hero's feet are 0.42).
-constexpr float kHeadReach = 0.45f;
+constexpr float kHeadReach = 0.2f;
 // A jump over it must come down this far beyond its far side.
 constexpr float kOverMargin = 0.4f;
 }  // namespace
@@ -61,6 +61,11 @@ bool BossFight::LandsBeyond(const BossBase& boss, const FlightPredictor::Landing
   if (!landing.onFloor) return false;
   float far = BossXIn(boss, landing.seconds) + side * (HalfWidth(boss) + kOverMargin);
   return side > 0 ? landing.feet.x > far : landing.feet.x < far;
+}
+
+Steering BossFight::Preferred(const PlayerController& hero, const BossBase& boss) const {
+  bool right = boss.BossTransform->position().x > hero.transform().position().x;
+  return right ? Steering::Right : Steering::Left;
 }
 
 BossFight::Move BossFight::Decide(PlayerController& hero, BossBase& boss,

@@ -30,6 +30,9 @@ class BossFight {
 
   /// The live skeleton within reach of the hero, or null (no fight: the bot plays as usual).
   BossBase* Find(const PlayerController& hero);
+  /// The way to steer in the air: towards the skeleton's middle, whose head is safe to come
+  /// down on (a stomp counts, or the hero stands on it until one does).
+  Steering Preferred(const PlayerController& hero, const BossBase& boss) const;
   /// The standing move against `boss`.
   Move Decide(PlayerController& hero, BossBase& boss, FlightPredictor& predictor);
 

@@ -201,8 +201,8 @@ bool Lookout::IsDangerousNonBullet(engine::Collider& collider) {
 
 bool Lookout::IsStompable(engine::Collider& collider) {
   if (collider.gameObject().CompareTag(Tags::kGunBullet)) return true;
-  // A skeleton takes a stomp except in the second after the last one.
-  if (auto* boss = collider.gameObject().GetComponentInParent<BossBase>()) return boss->CanBeAttack;
+  // A skeleton's head is safe to land on: a stomp counts or the hero simply stands there.
+  if (collider.gameObject().GetComponentInParent<BossBase>()) return true;
   auto* monster = collider.gameObject().GetComponentInParent<MonsterBase>();
   // The frog hurts the hero who lands on it and the plant's jaws take him; fire, bars and the
   // boss (whose touch always hurts) are no better.
