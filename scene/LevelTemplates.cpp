@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/pool/Templates.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/GameLayers.h"
 #include "game/Tags.h"
@@ -21,7 +22,8 @@ using namespace TemplateParts;
 void RegisterLevelTemplates() {
   Templates::Register("Tile", [](Scene& scene) -> GameObject& {
     GameObject& tile = NewObject(scene, "Tile", engine::Layers::kDefault);
-    AddSprite(tile, tuning::kTileSortingOrder);
+    // Tiles never move once placed: drawn from a batch worked out once.
+    AddSprite(tile, tuning::kTileSortingOrder).isStatic = true;
     return tile;
   });
   Templates::Register("Collider", [](Scene& scene) -> GameObject& {

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/TextCache.h"
 
 namespace engine {
@@ -58,6 +59,26 @@ void RenderSystem::DrawFrame(RenderBackend& target) {
   target.EndFrame();
 }
 
+void RenderSystem::DrawWorldItems(RenderBackend& target, const CameraView& view) {
+  const std::vector<DrawItem>& items = drawList_.items();
+  std::size_t batch = 0;
+  for (std::size_t i = 0; i < items.size();) {
+    Renderer& renderer = *items[i].renderer;
+    if (!renderer.isStatic) {
+      if (!renderer.drawsAtScreenResolution()) renderer.Draw(target, view);
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < items.size() && items[end].renderer->isStatic) ++end;
+    if (batch == staticBatches_.size()) staticBatches_.emplace_back();
+    StaticBatch& run = staticBatches_[batch++];
+    if (!run.Matches(&items[i], end - i)) run.Build(&items[i], end - i, view);
+    run.Draw(target, view);
+    i = end;
+  }
+}
+
 bool RenderSystem::DrawWorldAtArtResolution(RenderBackend& target, const Camera& camera) {
   ArtResolution plan = ArtResolution::Plan(target.screenSize(), camera.transform().position().xy(),
                                            camera.halfHeight, artPixelsPerUnit_);
@@ -65,9 +86,7 @@ bool RenderSystem::DrawWorldAtArtResolution(RenderBackend& target, const Camera&
       !target.BeginWorldTarget(plan.targetWidth, plan.targetHeight, camera.background)) {
     return false;
   }
-  for (const DrawItem& item : drawList_.items()) {
-    if (!item.renderer->drawsAtScreenResolution()) item.renderer->Draw(target, plan.targetView);
-  }
+  DrawWorldItems(target, plan.targetView);
   target.EndWorldTarget(plan.dest, plan.worldArea);
   for (const DrawItem& item : drawList_.items()) {
     if (item.renderer->drawsAtScreenResolution()) item.renderer->Draw(target, plan.screenView);

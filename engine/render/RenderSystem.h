@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneSystem.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/StaticBatch.h"
 
 namespace engine {
 
@@ -51,6 +52,8 @@ class RenderSystem : public SceneSystem {
   void DrawFrame(RenderBackend& target);
   /// The world through a target at the art's resolution; false when the back end has none.
   bool DrawWorldAtArtResolution(RenderBackend& target, const Camera& camera);
+  /// The world's renderers in draw order, runs of static ones from their batches.
+  void DrawWorldItems(RenderBackend& target, const CameraView& view);
 
   Scene& scene_;
   RenderBackend* backend_;
@@ -58,6 +61,8 @@ class RenderSystem : public SceneSystem {
   DrawList drawList_;
   std::vector<ScreenOverlay*> overlays_;
   float artPixelsPerUnit_ = 0;
+  /// One per run of static renderers in the draw list, in order; kept between frames.
+  std::vector<StaticBatch> staticBatches_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,7 @@
 namespace engine {
 
 class RenderBackend;
+class Texture;
 
 /// The base of everything drawn in the world (sprites, texts, backgrounds, particles). Draw
 /// order: sorting layer, then sorting order, then depth (larger world z is farther and drawn
@@ -25,6 +28,11 @@ class Renderer : public Component {
   int sortingLayer = SortingLayers::kDefault;
   /// Larger is drawn later (on top) within the sorting layer; -32768..32767 (clamped).
   int sortingOrder = 0;
+  /// Never moves, turns, scales or changes its picture or colour while enabled (level tiles):
+  /// at the art's resolution a run of such renderers is drawn from quads worked out once
+  /// (`StaticBatch`). To change one, disable it and enable it again. Its pixels should be
+  /// opaque or clear.
+  bool isStatic = false;
 
   /// Puts the renderer on the named layer, defining it when new.
   void SetSortingLayer(std::string_view name);
@@ -36,6 +44,12 @@ class Renderer : public Component {
   /// True for what must stay sharp at the screen's resolution (text) when the rest of the world
   /// is drawn at the art's: it is drawn after the scaled world, in draw order among its kind.
   virtual bool drawsAtScreenResolution() const { return false; }
+  /// The one quad this renderer draws as `view` sees it, for a static batch; false when it
+  /// draws nothing or is not a single quad.
+  virtual bool StaticQuad(const CameraView& /*view*/, const Texture*& /*texture*/,
+                          SDL_Vertex* /*corners*/) const {
+    return false;
+  }
 
   /// Every renderer enabled on an active object, in no particular order.
   static const std::vector<Renderer*>& Enabled();

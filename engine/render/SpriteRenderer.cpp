@@ -8,9 +8,16 @@
 namespace engine {
 
 void SpriteRenderer::Draw(RenderBackend& target, const CameraView& view) {
-  if (!sprite || !sprite->texture || color.a <= 0) return;
+  const Texture* texture = nullptr;
+  SDL_Vertex quad[4];
+  if (StaticQuad(view, texture, quad)) target.DrawQuad(texture, quad);
+}
+
+bool SpriteRenderer::StaticQuad(const CameraView& view, const Texture*& picture,
+                                SDL_Vertex* quad) const {
+  if (!sprite || !sprite->texture || color.a <= 0) return false;
   const Texture& texture = *sprite->texture;
-  if (texture.width() == 0 || texture.height() == 0) return;
+  if (texture.width() == 0 || texture.height() == 0) return false;
   Vec2 size = sprite->worldSize();
   float left = -sprite->pivot.x * size.x;
   float bottom = -sprite->pivot.y * size.y;
@@ -31,9 +38,9 @@ void SpriteRenderer::Draw(RenderBackend& target, const CameraView& view) {
   float tw = static_cast<float>(texture.width());
   float th = static_cast<float>(texture.height());
   UvRect uv{r.x / tw, r.y / th, (r.x + r.w) / tw, (r.y + r.h) / th};
-  SDL_Vertex quad[4];
   MakeQuad(quad, corners, uv, ToSdlColor(color));
-  target.DrawQuad(&texture, quad);
+  picture = &texture;
+  return true;
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ class SpriteRenderer : public Renderer {
   bool flipY = false;
 
   void Draw(RenderBackend& target, const CameraView& view) override;
+  bool StaticQuad(const CameraView& view, const Texture*& texture,
+                  SDL_Vertex* corners) const override;
 };
 
 }  // namespace engine
