@@ -34,7 +34,7 @@ namespace layout {
 /// Over the pages (0) and the touch controls (10): an ad covers everything while it shows.
 constexpr int kCanvasOrder = 20;
 constexpr Vec2 kInterstitialCard{820, 480};
-constexpr Vec2 kVideoScreen{960, 540};
+constexpr Vec2 kVideoSize{960, 540};
 constexpr Vec2 kCloseButton{84, 84};
 /// The logo is 85x16 art pixels; five screen units per art pixel reads well on a phone.
 constexpr Vec2 kLogo{425, 80};
@@ -48,9 +48,11 @@ constexpr Color kInk{0.16f, 0.12f, 0.10f, 1};
 constexpr Color kLight{1, 0.97f, 0.88f, 1};
 constexpr Color kProgressBack{0.1f, 0.1f, 0.16f, 1};
 constexpr Color kProgressFill{0.98f, 0.74f, 0.18f, 1};
-/// 9-slice margins of the interface sheet's panels, in sheet pixels.
-constexpr float kPanelMargin = 16;
-constexpr float kPopupMargin = 32;
+/// The "video" plays on an opaque night screen inside the shade.
+constexpr Color kVideoScreen{0.04f, 0.05f, 0.12f, 1};
+/// 9-slice margins of the interface sheet's panels, in sheet pixels (one per art pixel).
+constexpr float kPanelMargin = 4;
+constexpr float kPopupMargin = 8;
 }  // namespace layout
 
 const engine::Sprite* UiSprite(const char* name) {
@@ -116,6 +118,8 @@ void BuildInterstitial(engine::Scene& scene, GameObject& canvas, HouseAdOverlay&
           layout::kInk);
   AddText(scene, card, "Line", "Troll mode: five trick levels. Dare you?", 28, {740, 40}, {0, -60},
           layout::kInk);
+  const Vec2 tag{-layout::kInterstitialCard.x / 2 + 60, layout::kInterstitialCard.y / 2 - 36};
+  AddText(scene, card, "Tag", "广告", 24, {80, 30}, tag, layout::kInk);
   const Vec2 corner{layout::kInterstitialCard.x / 2 - 30, layout::kInterstitialCard.y / 2 - 30};
   engine::UiButton& close = CloseButton(scene, card, corner);
   close.onClick.AddListener([] {
@@ -130,8 +134,8 @@ void BuildInterstitial(engine::Scene& scene, GameObject& canvas, HouseAdOverlay&
 
 void BuildRewardedVideo(engine::Scene& scene, GameObject& canvas, HouseAdOverlay& overlay) {
   GameObject& screen = FullScreen(scene, canvas, "RewardedVideo");
-  GameObject& video = UiObject(scene, "Video", screen, layout::kVideoScreen);
-  AddImage(video, "panel_dark", layout::kPanelMargin);
+  GameObject& video = UiObject(scene, "Video", screen, layout::kVideoSize);
+  AddImage(video, nullptr).color = layout::kVideoScreen;
   video.AddComponent<engine::UiButton>().onClick.AddListener([] {
     if (HouseAds* ads = Advertising::Instance->houseAds()) ads->Click();
   });
@@ -149,7 +153,7 @@ void BuildRewardedVideo(engine::Scene& scene, GameObject& canvas, HouseAdOverlay
   fillRect.SetAnchor({0, 0.5f});
   fillRect.pivot = {0, 0.5f};
   AddImage(fill, nullptr).color = layout::kProgressFill;
-  const Vec2 corner{layout::kVideoScreen.x / 2 - 30, layout::kVideoScreen.y / 2 - 30};
+  const Vec2 corner{layout::kVideoSize.x / 2 - 30, layout::kVideoSize.y / 2 - 30};
   engine::UiButton& close = CloseButton(scene, video, corner);
   close.onClick.AddListener([] {
     if (HouseAds* ads = Advertising::Instance->houseAds()) ads->Close();
@@ -160,7 +164,7 @@ void BuildRewardedVideo(engine::Scene& scene, GameObject& canvas, HouseAdOverlay
   overlay.RewardedProgress = &fillRect;
   overlay.RewardedPicture = logo.GetComponent<engine::UiRect>();
   overlay.progressWidth = layout::kProgressWidth;
-  overlay.pictureTravel = (layout::kVideoScreen.x - layout::kLogo.x) / 2 - 20;
+  overlay.pictureTravel = (layout::kVideoSize.x - layout::kLogo.x) / 2 - 20;
   screen.SetActive(false);
 }
 
