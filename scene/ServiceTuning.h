@@ -15,6 +15,10 @@ inline constexpr float kRewardedVideoSeconds = 10.0f;
 /// the game sees availability change through the provider's events.
 inline constexpr float kHouseAdLoadSeconds = 0.1f;
 
+/// The analytics table keeps the newest this many events: years of play, a few megabytes at
+/// most, where a phone's analytics service would have sent and forgotten them.
+inline constexpr long long kKeptAnalyticsRows = 20000;
+
 /// A remote-configuration fetch gives up after this long; the game never waits for it.
 inline constexpr long kFetchTimeoutMs = 10000;
 /// Connecting alone may take this long of it.

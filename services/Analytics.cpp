@@ -3,12 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "scene/ServiceTuning.h"
 #include "services/ServiceClock.h"
 #include "services/ServiceDatabase.h"
 
 namespace {
 
 bool initialized = false;
+long long keptRows = ServiceTuning::kKeptAnalyticsRows;
 
 // Texts that are not valid UTF-8 are kept with replacement characters rather than refused.
 std::string Dump(const nlohmann::json& json) {
@@ -100,13 +102,22 @@ void Analytics::ScreenView(std::string_view screen) {
 
 void Analytics::Append(std::string_view kind, std::string_view name, const std::string& params) {
   if (!initialized) Initialize();
+  // One transaction: the event and the trim of the oldest reach the disk together.
+  ServiceDatabase::Exec("BEGIN");
   ServiceStatement insert(ServiceDatabase::Handle(),
                           "INSERT INTO analytics(at_ms, kind, name, params) VALUES(?1,?2,?3,?4)");
   insert.Bind(1, static_cast<long long>(ServiceClock::NowMs()))
       .Bind(2, kind)
       .Bind(3, name)
       .Bind(4, params);
-  insert.Run();
+  ServiceStatement trim(ServiceDatabase::Handle(),
+                        "DELETE FROM analytics WHERE id <= (SELECT max(id) FROM analytics) - ?1");
+  if (insert.Run()) trim.Bind(1, keptRows).Run();
+  ServiceDatabase::Exec("COMMIT");
+}
+
+void Analytics::KeepNewest(long long rows) {
+  keptRows = rows;
 }
 
 std::vector<Analytics::Row> Analytics::Rows() {

@@ -48,6 +48,9 @@ class Analytics {
   static void LogEvent(std::string_view name, const Parameters& parameters = {});
   static void ScreenView(std::string_view screen);
 
+  /// How many of the newest events the table keeps (default: ServiceTuning's).
+  static void KeepNewest(long long rows);
+
   /// Every recorded event in order (of the installed store's database).
   static std::vector<Row> Rows();
   /// "2026-12-25T04:30:00.123Z ad FailedShow ... {params}": one line of `--analytics`.

@@ -5,6 +5,7 @@
 
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/Prefs.h"
+#include "scene/ServiceTuning.h"
 #include "services/Analytics.h"
 #include "services/AnalyticsEvents.h"
 #include "tests/engine_data/TempFolder.h"
@@ -85,6 +86,19 @@ TEST(Analytics, RowsStayInTheStoresDatabaseAcrossRunsAndPrintBack) {
   EXPECT_EQ(json["kind"], "ad");
   EXPECT_EQ(json["params"]["placement"], "Rewarded_Event_True");
   EXPECT_EQ(json["time"].get<std::string>().size(), std::string("2026-12-25T04:30:00.123Z").size());
+}
+
+TEST(Analytics, TheTableKeepsTheNewestEventsOnly) {
+  StoreFolder store;
+  Analytics::KeepNewest(3);
+  for (int level = 1; level <= 5; ++level) {
+    AnalyticsEvents::Progression(Status::Start, "Troll", level);
+  }
+  Analytics::KeepNewest(ServiceTuning::kKeptAnalyticsRows);
+  std::vector<Analytics::Row> rows = Analytics::Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_NE(rows[0].params.find("Level_3"), std::string::npos);
+  EXPECT_NE(rows[2].params.find("Level_5"), std::string::npos);
 }
 
 TEST(Analytics, TextsThatAreNotUtf8AreKeptReadable) {
