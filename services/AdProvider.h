@@ -45,8 +45,8 @@ class AdProvider {
   virtual void LoadInterstitial() = 0;
   virtual bool IsInterstitialReady() const = 0;
   virtual void ShowInterstitial() = 0;
+  /// Whether a rewarded video is ready is told by OnRewardedVideoAvailabilityChanged.
   virtual void LoadRewardedVideo(std::string_view instanceId) = 0;
-  virtual bool IsRewardedVideoAvailable(std::string_view instanceId) const = 0;
   virtual void ShowRewardedVideo(std::string_view instanceId) = 0;
   virtual void LoadBanner(BannerPosition position) = 0;
   virtual void DisplayBanner() = 0;

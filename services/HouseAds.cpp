@@ -72,10 +72,6 @@ void HouseAds::LoadBanner(BannerPosition) {
   StartLoad(banner_);
 }
 
-bool HouseAds::IsRewardedVideoAvailable(std::string_view) const {
-  return rewarded_.loaded && showing_ != Showing::RewardedVideo;
-}
-
 void HouseAds::ShowInterstitial() {
   if (!interstitial_.loaded || showing_ != Showing::Nothing) return;
   interstitial_.loaded = false;

@@ -54,7 +54,6 @@ class HouseAds : public AdProvider {
   bool IsInterstitialReady() const override { return interstitial_.loaded; }
   void ShowInterstitial() override;
   void LoadRewardedVideo(std::string_view instanceId) override;
-  bool IsRewardedVideoAvailable(std::string_view instanceId) const override;
   void ShowRewardedVideo(std::string_view instanceId) override;
   void LoadBanner(BannerPosition position) override;
   void DisplayBanner() override;
