@@ -31,10 +31,6 @@ void RewardedVideoOffer::Unsubscribe() {
   subscription_ = 0;
 }
 
-void RewardedVideoOffer::ReplayLevel() {
-  if (GameMap::Instance) GameMap::Instance->Play();
-}
-
 void RewardedVideoOffer::OnComplete(bool rewarded) {
   engine::Log::Info(std::string("==>OnComplete:") + (rewarded ? "True" : "False"));
   Unsubscribe();
@@ -45,7 +41,7 @@ void RewardedVideoOffer::OnComplete(bool rewarded) {
     ContinuePage::Watched = true;
     if (popup) popup->gameObject().SetActive(false);
     if (GameMap::Instance) GameMap::Instance->ResetMap();
-    ReplayLevel();
+    if (GamePage::Instance) GamePage::Instance->ButtonNext();
     if (hero) hero->StartSequence(hero->BigProtect(), "BigProtect");
     AnalyticsEvents::VideoCompleted();
     return;

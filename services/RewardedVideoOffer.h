@@ -28,8 +28,6 @@ class RewardedVideoOffer : public engine::Component,
 
  private:
   void Unsubscribe();
-  /// The game page's next button after a continue: the same level again.
-  static void ReplayLevel();
 
   Multicast<bool>::Id subscription_ = 0;
 };
