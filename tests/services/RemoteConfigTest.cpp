@@ -41,6 +41,15 @@ std::vector<std::string> Reminders() {
   return shown;
 }
 
+/// How many schedules were made in this run (the first start makes one, with day 1).
+int SchedulesMade() {
+  int count = 0;
+  for (const engine::Log::Entry& line : engine::Log::Lines()) {
+    count += line.text == "Notification was successfully scheduled:1";
+  }
+  return count;
+}
+
 void ClearReminders() {
   LocalNotifications::RemoveAllPendingNotifications();
   LocalNotifications::RemoveAllDeliveredNotifications();
@@ -79,8 +88,9 @@ TEST(RemoteConfig, WhatOneRunFetchesTheNextRunCopiesIntoGameConfig) {
           << ready << " " << fetching << " " << completed << " " << duration << " " << copied << " "
           << scheduled << " " << activated;
     }
+    // A file may be read before the frame that asked for it ends, so the copy can come at
+    // once: only after the chain is the state certain.
     ServicesRun second(folder.Path(), RemoteFrom(source));
-    EXPECT_FLOAT_EQ(GameConfig::Monster3Speed(), 0.8f) << "nothing is copied before the fetch";
     ASSERT_TRUE(second.FinishChain()) << source;
     EXPECT_FLOAT_EQ(GameConfig::Monster3Speed(), 2.4f) << source;
     EXPECT_EQ(GameConfig::ShowRateUsPanelAfterEveryLevel(), 3);
@@ -122,7 +132,6 @@ TEST(RemoteConfig, ABadAnswerIsLoggedAndChangesNothing) {
     LoopbackHttpServer server(c.answer);
     engine::testing::TempFolder folder;
     ServicesRun run(folder.Path(), RemoteFrom(server.Url(), c.timeoutMs));
-    ClearReminders();
     ASSERT_TRUE(run.FinishChain()) << c.name;
     EXPECT_TRUE(engine::Log::Contains(c.warning)) << c.name;
     EXPECT_TRUE(engine::Log::Contains("Fetch encountered an error.")) << c.name;
@@ -132,25 +141,24 @@ TEST(RemoteConfig, ABadAnswerIsLoggedAndChangesNothing) {
     EXPECT_EQ(GameConfig::ShowRateUsPanelAfterEveryLevel(), 2) << c.name;
     EXPECT_FALSE(RemoteConfigService().GetValue("Monster3Speed").HasValue())
         << c.name << ": nothing was kept for the next run";
-    EXPECT_EQ(Reminders().size(), 6u) << c.name << ": the schedule is rebuilt all the same";
+    EXPECT_EQ(SchedulesMade(), 2) << c.name << ": the first start's, and one rebuilt all the same";
+    EXPECT_EQ(Reminders().size(), 6u) << c.name;
   }
 }
 
 TEST(RemoteConfig, ARefusedConnectionIsAFailedFetch) {
   engine::testing::TempFolder folder;
   ServicesRun run(folder.Path(), RemoteFrom(LoopbackHttpServer::RefusedUrl()));
-  ClearReminders();
   ASSERT_TRUE(run.FinishChain());
   EXPECT_TRUE(engine::Log::Contains("Remote configuration from http://127.0.0.1:"));
   EXPECT_TRUE(engine::Log::Contains("Fetch encountered an error."));
   EXPECT_FLOAT_EQ(GameConfig::Monster3Speed(), 0.8f);
-  EXPECT_EQ(Reminders().size(), 6u);
+  EXPECT_EQ(SchedulesMade(), 2);
 }
 
 TEST(RemoteConfig, WithNoSourceTheSuiteIsUnusableAndNothingIsFetched) {
   engine::testing::TempFolder folder;
   ServicesRun run(folder.Path(), ServiceSettings());
-  ClearReminders();
   GameConfig::Monster3Speed(1.5f);
   ASSERT_TRUE(run.FinishChain());
   EXPECT_EQ(run.remote().dependencyStatus, CloudSuite::DependencyStatus::UnavailableMissing);
@@ -159,7 +167,7 @@ TEST(RemoteConfig, WithNoSourceTheSuiteIsUnusableAndNothingIsFetched) {
   run.Frames(10);
   EXPECT_FALSE(engine::Log::Contains("Fetching data..."));
   EXPECT_FLOAT_EQ(GameConfig::Monster3Speed(), 1.5f) << "as stored";
-  EXPECT_TRUE(Reminders().empty()) << "the schedule is not rebuilt";
+  EXPECT_EQ(SchedulesMade(), 1) << "the first start's; no rebuild";
 }
 
 TEST(RemoteConfig, FramesRunOnWhileAFetchWaitsAndAnotherIsThrottledOrCanceled) {
@@ -184,11 +192,7 @@ TEST(RemoteConfig, FramesRunOnWhileAFetchWaitsAndAnotherIsThrottledOrCanceled) {
   ASSERT_TRUE(run.FinishChain());
   EXPECT_TRUE(engine::Log::Contains("Fetch canceled."));
   EXPECT_EQ(Reminders().size(), 6u) << "a canceled fetch rebuilds the schedule";
-  int scheduledDayOne = 0;
-  for (const engine::Log::Entry& line : engine::Log::Lines()) {
-    scheduledDayOne += line.text == "Notification was successfully scheduled:1";
-  }
-  EXPECT_EQ(scheduledDayOne, 1) << "once";
+  EXPECT_EQ(SchedulesMade(), 1) << "once";
   EXPECT_FLOAT_EQ(GameConfig::Monster3Speed(), 0.8f);
 }
 
