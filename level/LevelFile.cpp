@@ -124,27 +124,35 @@ std::optional<std::vector<int>> LevelFile::TileIds(const JsonNode& data, int wid
   std::vector<int> ids;
   ids.reserve(expected);
   int beyondSheet = 0;
+  std::string firstBeyond;
+  // Where the designer finds entry `index` in the editor.
+  auto cell = [width](size_t index) {
+    return "column " + std::to_string(index % static_cast<size_t>(width)) + ", row " +
+           std::to_string(index / static_cast<size_t>(width));
+  };
   for (JsonNode entry : data) {
     if (!IsIntegral(entry)) {
       Complain(file, layer + " holds a tile id that is not a whole number (" + entry.Text() +
-                         "); skipped");
+                         ") at " + cell(ids.size()) + "; skipped");
       return std::nullopt;
     }
     int64_t raw = entry.AsInt64();
     if (raw < 0 || raw > 0xFFFFFFFFll) {
-      Complain(file, layer + " holds the tile id " + entry.Text() + "; skipped");
+      Complain(file, layer + " holds the tile id " + entry.Text() + " at " + cell(ids.size()) +
+                         "; skipped");
       return std::nullopt;
     }
     auto id = static_cast<int64_t>(static_cast<uint32_t>(raw) & ~kFlipBits);
     if (id > sheetSize) {
-      ++beyondSheet;
+      if (beyondSheet++ == 0) firstBeyond = std::to_string(id) + " at " + cell(ids.size());
       id = 0;
     }
     ids.push_back(static_cast<int>(id));
   }
   if (beyondSheet > 0) {
     Complain(file, layer + ": " + std::to_string(beyondSheet) + " tile ids beyond the sheet's " +
-                       std::to_string(sheetSize) + " tiles were left empty");
+                       std::to_string(sheetSize) + " tiles (the first " + firstBeyond +
+                       ") were left empty");
   }
   return ids;
 }
@@ -195,8 +203,9 @@ std::optional<std::vector<engine::Vec2>> LevelFile::Polygon(const JsonNode& poly
   vertices.reserve(polygon.Count());
   for (JsonNode vertex : polygon) {
     if (!IsWholeNumber(vertex["x"]) || !IsWholeNumber(vertex["y"])) {
-      Complain(file, "a polygon vertex is not a pair of whole numbers (" + vertex["x"].Text() +
-                         ", " + vertex["y"].Text() + "); polygon skipped");
+      Complain(file, "polygon vertex " + std::to_string(vertices.size()) +
+                         " is not a pair of whole numbers (" + vertex["x"].Text() + ", " +
+                         vertex["y"].Text() + "); polygon skipped");
       return std::nullopt;
     }
     vertices.push_back({vertex["x"].AsFloat(), vertex["y"].AsFloat()});

@@ -1,8 +1,8 @@
 // The classic dialect: layers by name, 80-tile sheets, ground polygons, pipes with targets.
 #include <array>
-#include <fstream>
 #include <string_view>
 
+#include "engine/files/TextFile.h"
 #include "level/LevelCodes.h"
 #include "tools/levelcheck/LevelChecker.h"
 #include "tools/levelcheck/PipeValue.h"
@@ -25,34 +25,29 @@ bool IsTileLayerName(const std::string& name) {
   return false;
 }
 
-std::string LayerName(const json& layer) {
-  return layer.is_object() && layer.contains("name") && layer["name"].is_string()
-             ? layer["name"].get<std::string>()
-             : std::string();
-}
-
 }  // namespace
 
 void LevelChecker::CheckClassic(const json& map) {
-  for (const json& layer : map["layers"]) {
-    CheckClassicLayer(layer, LayerName(layer));
+  const json& layers = map["layers"];
+  for (size_t index = 0; index < layers.size(); ++index) {
+    CheckClassicLayer(index, layers[index], StringField(layers[index], "name"));
   }
   CheckClassicStartAndEnd();
 }
 
-void LevelChecker::CheckClassicLayer(const json& layer, const std::string& name) {
+void LevelChecker::CheckClassicLayer(size_t index, const json& layer, const std::string& name) {
   const int sheetTiles = SheetTileCount(Dialect::kClassic);
   if (IsTileLayerName(name)) {
-    std::set<int> ids = CheckTileLayer(layer, name, sheetTiles);
+    std::set<int> ids = CheckTileLayer(index, name, sheetTiles);
     if (name == kItemLayer) itemIds_.insert(ids.begin(), ids.end());
     if (name == kMonsterLayer) monsterIds_.insert(ids.begin(), ids.end());
   } else if (name == kColliderLayer) {
-    CheckObjects(layer, name, Shape::kPolygon);
+    CheckObjects(index, layer, name, Shape::kPolygon);
   } else if (name == kPipeLayer) {
-    CheckObjects(layer, name, Shape::kRectangle);
+    CheckObjects(index, layer, name, Shape::kRectangle);
     CheckPipes(layer);
   } else if (name == kTutorialLayer) {
-    CheckObjects(layer, name, Shape::kRectangle);
+    CheckObjects(index, layer, name, Shape::kRectangle);
     CheckTutorials(layer);
   } else {
     report_.Warning("layer \"" + name + "\" is not read by the game");
@@ -90,18 +85,19 @@ void LevelChecker::CheckPipes(const json& layer) {
 void LevelChecker::CheckPipeTarget(const std::string& target, bool labelled,
                                    const std::string& where) {
   const std::filesystem::path targetFile = file_.parent_path() / (target + ".json");
-  std::ifstream in(targetFile, std::ios::binary);
-  if (target.empty() || !in) {
+  const engine::TextFile::Result read =
+      target.empty() ? engine::TextFile::Result{} : engine::TextFile::Read(targetFile);
+  if (!read.ok()) {
     report_.Error(where + " leads to \"" + target + "\" but there is no " + target +
                   ".json next to this file");
     return;
   }
   if (labelled) return;
   // An unlabelled trip brings the hero out of the target's first out-pipe, so it needs one.
-  const json targetMap = json::parse(in, nullptr, false);
+  const json targetMap = json::parse(*read.text, nullptr, false);
   if (targetMap.is_discarded() || !targetMap.contains("layers")) return;
   for (const json& layer : targetMap["layers"]) {
-    if (LayerName(layer) != kPipeLayer || !layer.contains("objects")) continue;
+    if (StringField(layer, "name") != kPipeLayer || !layer.contains("objects")) continue;
     for (const json& object : layer["objects"]) {
       if (PipeValue::Parse(PropertyText(object, "Level")).role == PipeValue::Role::kOut) return;
     }

@@ -20,7 +20,8 @@ Dialect GuessDialect(const std::filesystem::path& file, const nlohmann::json& ma
   if (map.is_object() && map.contains("tilesets") && map["tilesets"].is_array() &&
       !map["tilesets"].empty()) {
     const nlohmann::json& first = map["tilesets"][0];
-    if (first.is_object() && first.value("image", std::string()) == kModernSheetImage) {
+    if (first.is_object() && first.contains("image") && first["image"].is_string() &&
+        first["image"].get<std::string>() == kModernSheetImage) {
       return Dialect::kModern;
     }
   }

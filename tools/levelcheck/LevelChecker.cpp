@@ -3,8 +3,7 @@
 #include "tools/levelcheck/PipeValue.h"
 #include "tools/levelcheck/ReachCheck.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/files/TextFile.h"
 
 namespace levelcheck {
 
@@ -44,10 +43,6 @@ std::string ParseErrorReason(const std::string& what) {
   return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
-bool IsPositiveNumber(const json& object, const char* key) {
-  return object.contains(key) && object[key].is_number() && object[key].get<double>() > 0;
-}
-
 }  // namespace
 
 std::string PropertyText(const json& object, const std::string& key) {
@@ -67,20 +62,27 @@ bool HasProperty(const json& object, const std::string& key) {
          object["properties"].contains(key);
 }
 
-LevelChecker::LevelChecker(std::filesystem::path file, Report& report)
-    : file_(std::move(file)), report_(report) {}
+std::string StringField(const json& object, const char* key) {
+  if (!object.is_object()) return "";
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+LevelChecker::LevelChecker(std::filesystem::path file, Report& report, GameReading& game)
+    : file_(std::move(file)), report_(report), game_(game) {}
 
 Report LevelChecker::CheckFile(const std::filesystem::path& file, std::optional<Dialect> dialect,
                                bool checkReach) {
   Report report(file.string());
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    report.Error("cannot read the file");
+  // What the game refuses is refused here in its words; the rules below come on top.
+  std::optional<GameReading> game = GameReading::Read(file, report);
+  if (!game) return report;
+  const engine::TextFile::Result read = engine::TextFile::Read(file);
+  if (!read.ok()) {
+    report.Error(read.problem);
     return report;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string text = buffer.str();
+  const std::string& text = *read.text;
   json map;
   try {
     map = json::parse(text);
@@ -89,8 +91,11 @@ Report LevelChecker::CheckFile(const std::filesystem::path& file, std::optional<
     report.Error("invalid JSON at line " + std::to_string(line) + ", column " +
                  std::to_string(column) + ": " + ParseErrorReason(e.what()));
     return report;
+  } catch (const json::exception& e) {
+    report.Error(std::string("a value cannot be read: ") + ParseErrorReason(e.what()));
+    return report;
   }
-  LevelChecker checker(file, report);
+  LevelChecker checker(file, report, *game);
   const Dialect chosen = dialect.value_or(GuessDialect(file, map));
   checker.CheckMap(map, chosen);
   // The walk needs a sound map, and a pipe room has no finish of its own.
@@ -120,46 +125,26 @@ void LevelChecker::CheckMap(const json& map, Dialect dialect) {
 bool LevelChecker::CheckSize(const json& map) {
   bool valid = true;
   for (const char* key : {"width", "height"}) {
-    if (!map.contains(key) || !map[key].is_number_integer() || map[key].get<int>() <= 0) {
+    const auto it = map.find(key);
+    if (it == map.end() || !it->is_number_integer() || it->get<long long>() <= 0) {
       report_.Error(std::string("\"") + key + "\" is missing or not a positive whole number");
       valid = false;
     }
   }
   if (!valid) return false;
-  width_ = map["width"].get<int>();
-  height_ = map["height"].get<int>();
+  // The game has refused anything beyond its limits already.
+  width_ = static_cast<int>(map["width"].get<long long>());
+  height_ = static_cast<int>(map["height"].get<long long>());
   return true;
 }
 
-std::set<int> LevelChecker::CheckTileLayer(const json& layer, const std::string& name,
-                                           int sheetTiles) {
+std::set<int> LevelChecker::CheckTileLayer(size_t index, const std::string& name, int sheetTiles) {
   std::set<int> used;
-  const std::string where = "layer " + Quoted(name);
-  if (!layer.contains("data") || !layer["data"].is_array()) {
-    report_.Error(where + ": no \"data\" array");
-    return used;
-  }
-  const json& data = layer["data"];
-  const size_t expected = static_cast<size_t>(width_) * static_cast<size_t>(height_);
-  if (data.size() != expected) {
-    report_.Error(where + ": \"data\" has " + std::to_string(data.size()) + " entries, expected " +
-                  std::to_string(width_) + " x " + std::to_string(height_) + " = " +
-                  std::to_string(expected));
-  }
-  for (size_t i = 0; i < data.size(); ++i) {
-    const std::string cell =
-        "column " + std::to_string(i % width_) + ", row " + std::to_string(i / width_);
-    if (!data[i].is_number_integer() || data[i].get<long long>() < 0) {
-      report_.Error(where + ": entry at " + cell + " is not a tile id: " + data[i].dump());
-      continue;
-    }
-    const long long id = data[i].get<long long>();
-    if (id > sheetTiles) {
-      report_.Error(where + ": tile id " + std::to_string(id) + " at " + cell + " is beyond the " +
-                    std::to_string(sheetTiles) + " tiles of the sheet");
-      continue;
-    }
-    if (id > 0) used.insert(static_cast<int>(id));
+  const std::optional<std::vector<int>> ids =
+      game_.TileIds(index, width_, height_, sheetTiles, name);
+  if (!ids) return used;
+  for (const int id : *ids) {
+    if (id > 0) used.insert(id);
   }
   return used;
 }
@@ -170,7 +155,8 @@ bool LevelChecker::HasObjectList(const json& layer, const std::string& name) {
   return false;
 }
 
-void LevelChecker::CheckObjects(const json& layer, const std::string& name, Shape shape) {
+void LevelChecker::CheckObjects(size_t index, const json& layer, const std::string& name,
+                                Shape shape) {
   if (!HasObjectList(layer, name)) return;
   const json& objects = layer["objects"];
   for (size_t i = 0; i < objects.size(); ++i) {
@@ -180,38 +166,20 @@ void LevelChecker::CheckObjects(const json& layer, const std::string& name, Shap
       report_.Error(where + " is not a JSON object");
       continue;
     }
-    if (!object.contains("x") || !object["x"].is_number() || !object.contains("y") ||
-        !object["y"].is_number()) {
-      report_.Error(where + " has no numeric \"x\" and \"y\"");
-    }
+    game_.Point(index, i, where);
     CheckProperties(object, where);
-    if (shape == Shape::kRectangle &&
-        (!IsPositiveNumber(object, "width") || !IsPositiveNumber(object, "height"))) {
-      report_.Error(where + " is a rectangle without a positive \"width\" and \"height\"");
-    }
-    if (shape == Shape::kPolygon) CheckPolygon(object, where);
+    if (shape == Shape::kRectangle) game_.Size(index, i, where);
+    if (shape == Shape::kPolygon) CheckPolygon(index, i, object, where);
   }
 }
 
-void LevelChecker::CheckPolygon(const json& object, const std::string& where) {
+void LevelChecker::CheckPolygon(size_t index, size_t objectIndex, const json& object,
+                                const std::string& where) {
   if (!object.contains("polygon")) {
     report_.Warning(where + " has no \"polygon\" and is ignored");
     return;
   }
-  const json& polygon = object["polygon"];
-  if (!polygon.is_array() || polygon.size() < 3) {
-    report_.Error(where + ": a polygon needs at least 3 vertices");
-    return;
-  }
-  for (size_t v = 0; v < polygon.size(); ++v) {
-    const json& vertex = polygon[v];
-    const bool whole = vertex.is_object() && vertex.contains("x") && vertex.contains("y") &&
-                       vertex["x"].is_number_integer() && vertex["y"].is_number_integer();
-    if (!whole) {
-      report_.Error(where + ": polygon vertex " + std::to_string(v) +
-                    " is not a pair of whole numbers: " + vertex.dump());
-    }
-  }
+  game_.Polygon(index, objectIndex, where);
 }
 
 bool LevelChecker::CheckProperties(const json& object, const std::string& where) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/levelcheck/Dialect.h"
+#include "tools/levelcheck/GameReading.h"
 #include "tools/levelcheck/Report.h"
 
 namespace levelcheck {
@@ -25,22 +26,24 @@ class LevelChecker {
   /// The kinds of object a layer holds, for the geometry each must carry.
   enum class Shape { kPoint, kRectangle, kPolygon };
 
-  LevelChecker(std::filesystem::path file, Report& report);
+  LevelChecker(std::filesystem::path file, Report& report, GameReading& game);
 
   void CheckMap(const nlohmann::json& map, Dialect dialect);
   bool CheckSize(const nlohmann::json& map);
-  /// Checks "data" of a tile layer; returns the set of ids used.
-  std::set<int> CheckTileLayer(const nlohmann::json& layer, const std::string& name,
-                               int sheetTiles);
-  /// Checks the point of every object and the geometry its shape needs.
-  void CheckObjects(const nlohmann::json& layer, const std::string& name, Shape shape);
-  void CheckPolygon(const nlohmann::json& object, const std::string& where);
+  /// Checks "data" of tile layer number `index` as the game reads it; returns the ids used.
+  std::set<int> CheckTileLayer(size_t index, const std::string& name, int sheetTiles);
+  /// Checks the point of every object of layer number `index` and the geometry its shape
+  /// needs, as the game reads them.
+  void CheckObjects(size_t index, const nlohmann::json& layer, const std::string& name,
+                    Shape shape);
+  void CheckPolygon(size_t index, size_t objectIndex, const nlohmann::json& object,
+                    const std::string& where);
   bool CheckProperties(const nlohmann::json& object, const std::string& where);
   bool HasObjectList(const nlohmann::json& layer, const std::string& name);
 
   // Classic dialect (ClassicRules.cpp).
   void CheckClassic(const nlohmann::json& map);
-  void CheckClassicLayer(const nlohmann::json& layer, const std::string& name);
+  void CheckClassicLayer(size_t index, const nlohmann::json& layer, const std::string& name);
   void CheckPipes(const nlohmann::json& layer);
   void CheckPipeTarget(const std::string& target, bool labelled, const std::string& where);
   void CheckTutorials(const nlohmann::json& layer);
@@ -49,13 +52,14 @@ class LevelChecker {
   // Modern dialect (ModernRules.cpp).
   void CheckModern(const nlohmann::json& map);
   void CheckModernTileSet(const nlohmann::json& map);
-  void CheckModernObjectLayer(const nlohmann::json& layer, const std::string& name);
+  void CheckModernObjectLayer(size_t index, const nlohmann::json& layer, const std::string& name);
   void CheckModernKinds(const nlohmann::json& layer, const std::string& name);
   void CheckModernPipes(const nlohmann::json& layer);
   void CheckModernStartAndEnd();
 
   std::filesystem::path file_;
   Report& report_;
+  GameReading& game_;
   int width_ = 0;
   int height_ = 0;
 
@@ -70,6 +74,8 @@ class LevelChecker {
   std::set<std::string> modernPipeTypes_;
 };
 
+/// The text under `key` of a JSON object; empty when missing or not a string.
+std::string StringField(const nlohmann::json& object, const char* key);
 /// Reads a property as the game does: its text, whatever the JSON type. Empty when missing.
 std::string PropertyText(const nlohmann::json& object, const std::string& key);
 /// False when the properties are in a form the game cannot read (reported once, elsewhere).

@@ -27,13 +27,7 @@ bool Contains(const std::array<std::string_view, N>& list, const std::string& te
 }
 
 bool IsTileLayer(const json& layer) {
-  return layer.is_object() && layer.value("type", std::string()) == "tilelayer";
-}
-
-std::string LayerName(const json& layer) {
-  return layer.is_object() && layer.contains("name") && layer["name"].is_string()
-             ? layer["name"].get<std::string>()
-             : std::string();
+  return StringField(layer, "type") == "tilelayer";
 }
 
 size_t ObjectCount(const json& layer) {
@@ -47,17 +41,17 @@ void LevelChecker::CheckModern(const json& map) {
   const json& layers = map["layers"];
   for (size_t position = 0; position < layers.size(); ++position) {
     const json& layer = layers[position];
-    const std::string name = LayerName(layer);
+    const std::string name = StringField(layer, "name");
     if (IsTileLayer(layer)) {
       if (position < kDrawnTileLayers) {
-        CheckTileLayer(layer, name, SheetTileCount(Dialect::kModern));
+        CheckTileLayer(position, name, SheetTileCount(Dialect::kModern));
       } else {
         report_.Warning("tile layer \"" + name + "\" at position " + std::to_string(position) +
                         " is never drawn (only positions 0 to 2 are)");
       }
       continue;
     }
-    CheckModernObjectLayer(layer, name);
+    CheckModernObjectLayer(position, layer, name);
   }
   CheckModernStartAndEnd();
 }
@@ -65,17 +59,18 @@ void LevelChecker::CheckModern(const json& map) {
 void LevelChecker::CheckModernTileSet(const json& map) {
   const bool hasTileSet = map.contains("tilesets") && map["tilesets"].is_array() &&
                           !map["tilesets"].empty() && map["tilesets"][0].is_object();
-  const std::string image = hasTileSet ? map["tilesets"][0].value("image", std::string()) : "";
+  const std::string image = hasTileSet ? StringField(map["tilesets"][0], "image") : "";
   if (image.size() < 5 || !image.ends_with(".png")) {
     report_.Error("the first tile set names no \".png\" image (the game loads its sheet from it)");
   }
 }
 
-void LevelChecker::CheckModernObjectLayer(const json& layer, const std::string& name) {
+void LevelChecker::CheckModernObjectLayer(size_t index, const json& layer,
+                                          const std::string& name) {
   if (Contains(kRectangleLayers, name)) {
-    CheckObjects(layer, name, Shape::kRectangle);
+    CheckObjects(index, layer, name, Shape::kRectangle);
   } else if (Contains(kPointLayers, name)) {
-    CheckObjects(layer, name, Shape::kPoint);
+    CheckObjects(index, layer, name, Shape::kPoint);
     CheckModernKinds(layer, name);
   } else {
     report_.Warning("layer \"" + name + "\" is not read by the game");

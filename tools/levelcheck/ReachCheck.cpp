@@ -1,11 +1,13 @@
 #include "tools/levelcheck/ReachCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <queue>
 #include <set>
 
 #include "level/LevelCodes.h"
 #include "tools/levelcheck/JumpReach.h"
+#include "tools/levelcheck/LevelChecker.h"
 
 namespace levelcheck {
 
@@ -75,7 +77,7 @@ void ReachCheck::Run(const json& map, Dialect dialect, Report& report) {
 
 void ReachCheck::MarkClassic(const json& map) {
   for (const json& layer : map["layers"]) {
-    const std::string name = layer.value("name", "");
+    const std::string name = StringField(layer, "name");
     if (name == kColliderLayer) {
       for (const json& object : Objects(layer)) {
         if (!object.contains("polygon")) continue;
@@ -93,7 +95,7 @@ void ReachCheck::MarkClassic(const json& map) {
     if ((name != kItemLayer && name != kMonsterLayer) || !layer.contains("data")) continue;
     const json& data = layer["data"];
     for (size_t i = 0; i < data.size(); ++i) {
-      const int id = data[i].is_number_integer() ? data[i].get<int>() : 0;
+      const long long id = data[i].is_number_integer() ? data[i].get<long long>() : 0;
       const Cell cell{static_cast<int>(i % width_), static_cast<int>(i / width_)};
       if (id == 0) continue;
       if (name == kMonsterLayer) {
@@ -109,7 +111,7 @@ void ReachCheck::MarkClassic(const json& map) {
 
 void ReachCheck::MarkModern(const json& map) {
   for (const json& layer : map["layers"]) {
-    const std::string name = layer.value("name", "");
+    const std::string name = StringField(layer, "name");
     for (const json& object : Objects(layer)) {
       const double x = Number(object, "x");
       const double y = Number(object, "y");
@@ -125,18 +127,27 @@ void ReachCheck::MarkModern(const json& map) {
   }
 }
 
+int ReachCheck::CellIndex(double cells, int count) {
+  // Anything off the map (or not a number) lands one cell outside it, a value an int holds.
+  if (!(cells >= 0)) return -1;
+  return cells >= count ? count : static_cast<int>(cells);
+}
+
 ReachCheck::Cell ReachCheck::PixelCell(double x, double y) const {
   const double cellPixels = cellPixels_;
-  return {static_cast<int>(std::floor(x / cellPixels)),
-          static_cast<int>(std::floor(y / cellPixels))};
+  return {CellIndex(std::floor(x / cellPixels), width_),
+          CellIndex(std::floor(y / cellPixels), height_)};
 }
 
 void ReachCheck::MarkPixelBox(double x, double y, double width, double height) {
   const double cellPixels = cellPixels_;
-  const int firstColumn = static_cast<int>(std::floor(x / cellPixels));
-  const int firstRow = static_cast<int>(std::floor(y / cellPixels));
-  const int lastColumn = static_cast<int>(std::ceil((x + width) / cellPixels)) - 1;
-  const int lastRow = static_cast<int>(std::ceil((y + height) / cellPixels)) - 1;
+  // Only the part of the box on the map is walked.
+  const int firstColumn = std::max(0, CellIndex(std::floor(x / cellPixels), width_));
+  const int firstRow = std::max(0, CellIndex(std::floor(y / cellPixels), height_));
+  const int lastColumn =
+      std::min(width_ - 1, CellIndex(std::ceil((x + width) / cellPixels) - 1, width_));
+  const int lastRow =
+      std::min(height_ - 1, CellIndex(std::ceil((y + height) / cellPixels) - 1, height_));
   for (int row = firstRow; row <= lastRow; ++row) {
     for (int column = firstColumn; column <= lastColumn; ++column) MarkCell(column, row);
   }

@@ -31,6 +31,8 @@ class ReachCheck {
   void MarkPixelBox(double x, double y, double width, double height);
   void MarkCell(int column, int row);
   Cell PixelCell(double x, double y) const;
+  /// A cell number from a count of cells along a side of `count`: -1 or `count` when off it.
+  static int CellIndex(double cells, int count);
   bool Solid(int column, int row) const;
   bool Standing(int column, int row) const;
   /// Where something let go at the cell comes to stand, falling straight down.
