@@ -1,0 +1,122 @@
+// The level report tool on two fixture levels: what it counts in each, the report section it
+// writes into a README, the bot's times and the contact sheet it draws.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/tools_levels/TempFolder.h"
+#include "tools/artmaker/PngCodec.h"
+#include "tools/levelreport/LevelStats.h"
+#include "tools/levelreport/ReportTable.h"
+
+namespace {
+
+const std::filesystem::path kFixtures =
+    std::filesystem::path(PEPPERLOFT_FIXTURE_DIR) / "levelreport";
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Expected {
+  const char* level;
+  int columns, enemies, hazards, gaps, widestGap, hidden;
+  bool boss;
+  double difficulty;
+};
+
+// Counted by hand from the fixtures' sources (tests/fixtures/levelreport/README.md).
+TEST(LevelReport, CountsWhatEachFixtureHolds) {
+  const Expected cases[] = {
+      // (3 enemies + 2 gaps x 2 + widest 3) per 100 of 48 columns.
+      {"report_field", 48, 3, 0, 2, 3, 2, false, 1000.0 / 48},
+      // The hanging wall is no floor, the lava is a gap: (1 + 4 x 1.5 + 2 + 4 + 5) per 40.
+      {"report_keep", 40, 1, 4, 1, 4, 0, true, 45.0},
+  };
+  for (const Expected& c : cases) {
+    std::ifstream in(kFixtures / (std::string(c.level) + ".json"));
+    const levelreport::LevelStats stats =
+        levelreport::MeasureLevel(nlohmann::json::parse(in), levelcheck::Dialect::kClassic);
+    EXPECT_EQ(stats.columns, c.columns) << c.level;
+    EXPECT_EQ(stats.enemies, c.enemies) << c.level;
+    EXPECT_EQ(stats.hazards, c.hazards) << c.level;
+    EXPECT_EQ(stats.gaps, c.gaps) << c.level;
+    EXPECT_EQ(stats.widestGap, c.widestGap) << c.level;
+    EXPECT_EQ(stats.hidden, c.hidden) << c.level;
+    EXPECT_EQ(stats.boss, c.boss) << c.level;
+    EXPECT_NEAR(levelreport::Difficulty(stats), c.difficulty, 1e-9) << c.level;
+  }
+}
+
+struct SectionCase {
+  const char* name;
+  std::string document;
+  std::string expected;
+};
+
+TEST(LevelReport, WritesItsSectionBetweenTheMarkersOrAppendsIt) {
+  const std::string begin = levelreport::kReportBegin;
+  const std::string end = levelreport::kReportEnd;
+  const SectionCase cases[] = {
+      {"replaced, text around kept", "# Levels\n" + begin + "\nold\n" + end + "\nafter\n",
+       "# Levels\n" + begin + "\nNEW\n" + end + "\nafter\n"},
+      {"appended to a document without markers", "# Levels\ntext",
+       "# Levels\ntext\n\n" + begin + "\nNEW\n" + end + "\n"},
+      {"appended when the end marker is missing", begin + "\nold\n",
+       begin + "\nold\n\n" + begin + "\nNEW\n" + end + "\n"},
+  };
+  for (const SectionCase& c : cases) {
+    EXPECT_EQ(levelreport::ReplaceReportSection(c.document, "NEW\n"), c.expected) << c.name;
+  }
+}
+
+// The tool itself: the bot plays both fixtures through the program, the rows land in the
+// README's section, and the contact sheet holds one picture per level given.
+TEST(LevelReport, ToolWritesTheRowsWithTheBotsTimesAndTheContactSheet) {
+  TempFolder folder;
+  const std::filesystem::path readme =
+      folder.Write("README.md", "# Levels\n" + std::string(levelreport::kReportBegin) + "\n" +
+                                    levelreport::kReportEnd + "\nThe end.\n");
+  const std::filesystem::path sheet = folder.Path() / "sheet.png";
+  const std::string command = std::string("'") + LEVELREPORT_BINARY + "' --readme '" +
+                              readme.string() + "' --sheet '" + sheet.string() + "' '" +
+                              (kFixtures / "report_field.json").string() + "' '" +
+                              (kFixtures / "report_keep.json").string() + "' > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+  const std::string text = ReadAll(readme);
+  EXPECT_TRUE(text.ends_with(std::string(levelreport::kReportEnd) + "\nThe end.\n")) << text;
+  // Each row: the counts, then the bot's time in seconds (a flat 48-column field takes it a
+  // few seconds), then the difficulty.
+  const std::regex field(
+      R"(\| report_field\.json \| 48 \| 3 \| 0 \| 2 \(3\) \| 2 \| (\d+\.\d) \| 20\.8 \|)");
+  const std::regex keep(
+      R"(\| report_keep\.json \| 40 \| 1 \(boss\) \| 4 \| 1 \(4\) \| 0 \| [^|]+ \| 45\.0 \|)");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(text, match, field)) << text;
+  const double seconds = std::stod(match[1]);
+  EXPECT_GT(seconds, 3.0);
+  EXPECT_LT(seconds, 20.0);
+  EXPECT_TRUE(std::regex_search(text, keep)) << text;
+
+  std::ifstream in(sheet, std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  const artmaker::Image picture = artmaker::DecodePng(bytes);
+  // Two screenshots at half size side by side, with the gaps around them.
+  EXPECT_GT(picture.Width(), 2 * picture.Height());
+  EXPECT_GT(picture.Height(), 100);
+}
+
+}  // namespace

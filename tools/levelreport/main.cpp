@@ -1,0 +1,177 @@
+// levelreport: the level report of content/levels/README.md and the contact sheet of each
+// world's first level. Usage in README.md.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/artmaker/ArtError.h"
+#include "tools/levelcheck/Dialect.h"
+#include "tools/levelreport/ContactSheet.h"
+#include "tools/levelreport/LevelStats.h"
+#include "tools/levelreport/ProgramRuns.h"
+#include "tools/levelreport/ReportTable.h"
+#include "tools/levelreport/ShippedLevel.h"
+
+namespace {
+
+// The contact sheet: four pictures to a row, at half the screenshot's size.
+constexpr int kSheetColumns = 4;
+constexpr int kSheetShrink = 2;
+
+struct Options {
+  std::filesystem::path assets = PEPPERLOFT_ASSET_DIR;
+  std::filesystem::path program = PEPPERLOFT_PROGRAM;
+  std::filesystem::path readme;
+  std::filesystem::path sheet;
+  bool bot = true;
+  std::vector<std::filesystem::path> files;
+};
+
+struct Level {
+  std::filesystem::path file;
+  std::string spec;
+  /// The first level of its world (of its mode, for Troll and Modern), or a file given by hand.
+  bool opensWorld = false;
+};
+
+const char* const kUsage =
+    "usage: levelreport [--assets DIR] [--program PEPPERLOFT] [--readme FILE] [--sheet FILE.png]\n"
+    "                   [--no-bot] [LEVEL.json...]\n";
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (arg == "--no-bot") {
+      options.bot = false;
+    } else if (arg == "--assets" && hasValue) {
+      options.assets = argv[++i];
+    } else if (arg == "--program" && hasValue) {
+      options.program = argv[++i];
+    } else if (arg == "--readme" && hasValue) {
+      options.readme = argv[++i];
+    } else if (arg == "--sheet" && hasValue) {
+      options.sheet = argv[++i];
+    } else if (!arg.starts_with("--")) {
+      options.files.push_back(arg);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<Level> LevelsToReport(const Options& options) {
+  std::vector<Level> levels;
+  if (options.files.empty()) {
+    for (const levelreport::ShippedLevel& shipped :
+         levelreport::FindShippedLevels(options.assets)) {
+      levels.push_back({shipped.file, shipped.spec, shipped.level == 1});
+    }
+    return levels;
+  }
+  for (const std::filesystem::path& file : options.files) {
+    levelreport::ShippedLevel shipped;
+    if (levelreport::ParseShippedLevel(file, shipped)) {
+      levels.push_back({file, shipped.spec, shipped.level == 1});
+    } else {
+      levels.push_back({file, "classic:" + std::filesystem::absolute(file).string(), true});
+    }
+  }
+  return levels;
+}
+
+bool ReadMap(const std::filesystem::path& file, nlohmann::json& map) {
+  std::ifstream in(file);
+  map = nlohmann::json::parse(in, nullptr, false);
+  if (!in || map.is_discarded() || !map.is_object()) {
+    std::cerr << file.string() << ": not a level file\n";
+    return false;
+  }
+  return true;
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool WriteReadme(const std::filesystem::path& readme, const std::string& table) {
+  std::string text = levelreport::ReplaceReportSection(ReadAll(readme), table);
+  std::ofstream out(readme);
+  out << text;
+  if (!out) std::cerr << readme.string() << ": cannot be written\n";
+  return static_cast<bool>(out);
+}
+
+bool WriteSheet(const Options& options, const std::vector<Level>& levels,
+                levelreport::ProgramRuns& runs, const std::filesystem::path& scratch) {
+  std::vector<std::filesystem::path> pictures;
+  for (const Level& level : levels) {
+    if (!level.opensWorld) continue;
+    std::filesystem::path picture = scratch / ("shot" + std::to_string(pictures.size()) + ".png");
+    if (!runs.Screenshot(level.spec, picture)) {
+      std::cerr << level.spec << ": no screenshot\n";
+      return false;
+    }
+    pictures.push_back(picture);
+  }
+  try {
+    levelreport::WriteContactSheet(pictures, kSheetColumns, kSheetShrink, options.sheet);
+  } catch (const artmaker::ArtError& error) {
+    std::cerr << error.what() << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const std::vector<Level> levels = LevelsToReport(options);
+  if (levels.empty()) {
+    std::cerr << "levelreport: no levels under " << options.assets.string() << "\n";
+    return 1;
+  }
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("levelreport-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(scratch);
+  levelreport::ProgramRuns runs(options.program, scratch);
+  std::vector<levelreport::ReportRow> rows;
+  bool ok = true;
+  for (const Level& level : levels) {
+    nlohmann::json map;
+    if (!ReadMap(level.file, map)) {
+      ok = false;
+      continue;
+    }
+    levelreport::ReportRow row;
+    row.name = level.opensWorld && level.spec.starts_with("classic:/")
+                   ? level.file.filename().string()
+                   : level.spec;
+    row.stats = levelreport::MeasureLevel(map, levelcheck::GuessDialect(level.file, map));
+    row.botPlayed = options.bot;
+    if (options.bot) row.botSeconds = runs.BotSeconds(level.spec);
+    rows.push_back(row);
+  }
+  const std::string table = levelreport::FormatTable(rows);
+  std::cout << table;
+  if (!options.readme.empty()) ok = WriteReadme(options.readme, table) && ok;
+  if (!options.sheet.empty()) ok = WriteSheet(options, levels, runs, scratch) && ok;
+  std::filesystem::remove_all(scratch);
+  return ok ? 0 : 1;
+}
