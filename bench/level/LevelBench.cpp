@@ -139,6 +139,35 @@ void BM_FrameOfBuiltLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfBuiltLevel)->Unit(benchmark::kMicrosecond);
 
+// The busiest Modern level (level 3: the most tiles and every kind of moving platform, saws, a
+// chain and a skeleton): a rebuild with warm pools, and a steady frame with its platforms, saws
+// and chain on the move.
+void BM_RebuildModernLevel(benchmark::State& state) {
+  Game g;
+  g.game->StartLevel("modern:3");
+  g.game->map().LoadOtherMap(3);
+  long before = testing_support::AllocationCount();
+  for (auto _ : state) g.game->map().LoadOtherMap(3);
+  state.counters["allocs/iter"] = static_cast<double>(testing_support::AllocationCount() - before) /
+                                  static_cast<double>(state.iterations());
+  state.counters["objects"] = g.game->map().GameMapTransform->childCount();
+}
+BENCHMARK(BM_RebuildModernLevel)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+void BM_FrameOfModernLevel(benchmark::State& state) {
+  Game g;
+  g.game->StartLevel("modern:3");
+  for (int i = 0; i < 120; ++i) g.scene->Frame(1.0f / 60);
+  long before = testing_support::AllocationCount();
+  for (auto _ : state) g.scene->Frame(1.0f / 60);
+  state.counters["allocs/iter"] = static_cast<double>(testing_support::AllocationCount() - before) /
+                                  static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FrameOfModernLevel)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
