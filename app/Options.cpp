@@ -80,6 +80,7 @@ const std::map<std::string, bool Options::*, std::less<>>& FlagOptions() {
       {"-h", &Options::help},
       {"--headless", &Options::headless},
       {"--autoplay", &Options::autoplay},
+      {"--bonus-pipes", &Options::bonusPipes},
       {"--fullscreen", &Options::fullscreen},
       {"--analytics", &Options::analytics},
       {"--analytics-json", &Options::analyticsJson},
@@ -136,6 +137,7 @@ std::string UsageText() {
          "  --level MODE:WHICH    start in a level: classic:1-1, troll:3, modern:12,\n"
          "                        classic:FILE.json or modern:FILE.json\n"
          "  --autoplay            the bot plays\n"
+         "  --bonus-pipes         with --autoplay: the bot takes the Modern bonus pipes\n"
          "  --record FILE         record inputs per frame and the random seed\n"
          "  --replay FILE         replay a recorded run exactly\n"
          "  --screenshot FILE[@N] render frame N (default: the last) to a PNG;\n"

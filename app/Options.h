@@ -22,6 +22,8 @@ struct Options {
   /// "classic:1-1", "troll:3", "modern:12", "classic:FILE.json", "modern:FILE.json".
   std::string level;
   bool autoplay = false;
+  /// With --autoplay: the bot goes down the Modern bonus pipes.
+  bool bonusPipes = false;
   std::string recordFile;
   std::string replayFile;
   /// Off-screen render of one frame to this PNG.

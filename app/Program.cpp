@@ -139,6 +139,7 @@ bool Program::Setup() {
   // --autoplay: the bot plays (and is recorded like a player); a replay stays in charge.
   if (options_.autoplay && !input_->replaying()) {
     autoPlayer_ = std::make_unique<bot::AutoPlayer>();
+    autoPlayer_->TakeBonusPipes = options_.bonusPipes;
     input_->system().SetSource(autoPlayer_.get());
   }
   // The sound device, or the silent mixer when headless or when no device opens.

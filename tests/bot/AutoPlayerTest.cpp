@@ -194,3 +194,26 @@ TEST(BotRunsAreDeterministic, ARecordedRunReplaysAlongTheSamePath) {
 }
 
 }  // namespace
+
+namespace {
+
+// Modern 2's bonus room lies beyond a wall past the flag; the hero drops into it at x 49.1, past
+// where the walk after the pole ends: the bot goes there only when told to take the bonus
+// pipes, and finishes the level either way.
+TEST(BotBonusPipes, TakesModern2sBonusRoomOnlyWhenTold) {
+  constexpr float kBonusRoomFrom = 49.0f;
+  for (bool told : {false, true}) {
+    bot::AutoPlayer player;
+    player.TakeBonusPipes = told;
+    BotRun run(player, "modern:2", kSeed);
+    ASSERT_TRUE(run.started());
+    const Outcome& outcome = run.Play(kTimeLimitFrames);
+    EXPECT_TRUE(outcome.completed) << (told ? "told: " : "not told: ") << Describe(outcome);
+    EXPECT_EQ(outcome.deaths, 0);
+    float furthest = -1000;
+    for (engine::Vec2 at : outcome.path) furthest = std::max(furthest, at.x);
+    EXPECT_EQ(furthest > kBonusRoomFrom, told) << "furthest x " << furthest;
+  }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "player/PlayerController.h"
+#include "tools/bot/BonusPipe.h"
 
 using engine::Key;
 
@@ -55,8 +56,15 @@ void AutoPlayer::StandBy() {
 }
 
 void AutoPlayer::Decide(PlayerController& hero) {
+  pipeOverlaps_.reserve(8);
   Sight sight = lookout_.Look(hero);
   clock_.Look(hero.ColliderTransform->position().xy(), kBarSight, hero.MonsterMask);
+  if (TakeBonusPipes && sight.standing && OverBonusPipe(hero, pipeOverlaps_)) {
+    keys_.ReleaseAll();
+    keys_.Press(Key::Down);
+    return;
+  }
+  Hold(Key::Down, false);
   BossBase* boss = sight.standing && backOffFrames_ == 0 ? fight_.Find(hero) : nullptr;
   if (boss) {
     FightBoss(hero, *boss);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/input/InputSource.h"
 #include "engine/input/VirtualInput.h"
 #include "tools/bot/BossFight.h"
@@ -29,6 +31,9 @@ class AutoPlayer : public engine::InputSource {
  public:
   /// Decides this frame's keys, then hands them over like a `VirtualInput`.
   void Sample(engine::InputFrame& frame) override;
+
+  /// Goes down the Modern bonus pipes it stands on (off: it passes them by).
+  bool TakeBonusPipes = false;
 
   /// The keys as the bot holds them now (after the last decision).
   const engine::VirtualInput& keys() const { return keys_; }
@@ -64,6 +69,7 @@ class AutoPlayer : public engine::InputSource {
   FlightPredictor predictor_;
   HazardClock clock_;
   BossFight fight_;
+  std::vector<engine::Collider*> pipeOverlaps_;
   /// Frames Space has been held in the current jump; 0 when not held.
   int jumpFrames_ = 0;
   /// Frames since Space was let go (a new jump needs it released for a frame first).
