@@ -12,6 +12,7 @@ void Time::Reset() {
   timeScale_ = 1;
   frameCount_ = 0;
   inFixedStep_ = false;
+  fixedStepFraction_ = 0;
 }
 
 Scene::Scene() {
@@ -191,6 +192,8 @@ void Scene::RunFixedSteps() {
   }
   if (steps == kMaxFixedStepsPerFrame)
     fixedAccumulator_ = std::min<double>(fixedAccumulator_, step);
+  Time::fixedStepFraction_ =
+      static_cast<float>(std::clamp<double>(fixedAccumulator_ / step, 0.0, 1.0));
 }
 
 void Scene::Frame(float realDeltaSeconds) {
@@ -210,6 +213,7 @@ void Scene::Frame(float realDeltaSeconds) {
   delayedCalls_.Fire(Time::time_);
   for (SceneSystem* system : systems_) system->Animate(Time::deltaTime_, real);
   RunList(kLate, [](Component& c) { c.LateUpdate(); });
+  for (SceneSystem* system : systems_) system->BeforeRender();
   for (SceneSystem* system : systems_) system->Render();
   ProcessDestroys();
   CompactLists();

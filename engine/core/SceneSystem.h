@@ -16,6 +16,8 @@ class SceneSystem {
   virtual void PhysicsStep(float /*dt*/) {}
   /// After sequences and delayed calls: tweens and frame animations advance.
   virtual void Animate(float /*dt*/, float /*unscaledDt*/) {}
+  /// Before any system renders: poses handed to the drawing are made ready.
+  virtual void BeforeRender() {}
   virtual void Render() {}
   /// The object is being destroyed: drop every reference to it.
   virtual void OnObjectDestroyed(GameObject& /*object*/) {}

@@ -26,6 +26,8 @@ class Time {
   /// Frames begun since the scene started (the first frame is 1).
   static uint64_t frameCount() { return frameCount_; }
   static bool inFixedStep() { return inFixedStep_; }
+  /// How far this frame has come from the last physics step towards the next, 0 to 1.
+  static float fixedStepFraction() { return fixedStepFraction_; }
 
   /// The physics step a scene starts with, in seconds.
   static constexpr float kDefaultFixedDeltaTime = 0.02f;
@@ -44,6 +46,7 @@ class Time {
   static inline float timeScale_ = 1;
   static inline uint64_t frameCount_ = 0;
   static inline bool inFixedStep_ = false;
+  static inline float fixedStepFraction_ = 0;
 };
 
 }  // namespace engine

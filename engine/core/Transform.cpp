@@ -61,6 +61,15 @@ const Affine2& Transform::World() const {
   return world_;
 }
 
+Affine2 Transform::DrawWorld() const {
+  Affine2 drawn = World();
+  for (const Transform* t = this; t; t = t->parent_) {
+    drawn.tx += t->drawOffset_.x;
+    drawn.ty += t->drawOffset_.y;
+  }
+  return drawn;
+}
+
 Vec3 Transform::position() const {
   Recompute();
   return {world_.tx, world_.ty, worldZ_};

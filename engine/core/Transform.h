@@ -44,6 +44,12 @@ class Transform {
   Vec2 TransformVector(Vec2 local) const { return World().ApplyVector(local); }
   /// The local-to-world map of the plane.
   const Affine2& World() const;
+  /// Where the transform is drawn: `World()` moved by its own and its ancestors' draw offsets.
+  Affine2 DrawWorld() const;
+  /// A world-space shift applied only when drawing (the physics puts a body between its last
+  /// two steps with it). It changes nothing else: not the pose, not `worldVersion()`.
+  void SetDrawOffset(Vec2 offset) { drawOffset_ = offset; }
+  Vec2 drawOffset() const { return drawOffset_; }
 
   Transform* parent() const { return parent_; }
   /// Moves this transform under `parent` (nullptr = scene root), keeping its world pose when
@@ -84,6 +90,7 @@ class Transform {
   mutable float worldZ_ = 0;
   mutable float worldRotation_ = 0;
   mutable Vec3 worldScale_{1, 1, 1};
+  Vec2 drawOffset_{};
   uint32_t version_ = 1;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorldCallbacks.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -96,6 +97,9 @@ void PhysicsWorld::Register(Rigidbody& body) {
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
+  // Out of the world, the body is drawn where it is.
+  body.transform().SetDrawOffset({});
+  body.stepTravel_ = {};
   body.DestroyBody();
   std::erase(bodies_, &body);
 }
@@ -110,6 +114,13 @@ void PhysicsWorld::SyncTransforms() {
   for (Rigidbody* body : bodies_) {
     if (body->massDirty_) body->ApplyMass();
   }
+}
+
+void PhysicsWorld::BeforeRender() {
+  // Steps (0.02 s) and frames (1/60 s) do not line up: drawn at their last step's pose, bodies
+  // would stand still one frame in six. They are drawn between their last two steps instead.
+  const float fraction = Time::fixedStepFraction();
+  for (Rigidbody* body : bodies_) body->PlaceForDrawing(fraction);
 }
 
 void PhysicsWorld::PhysicsStep(float dt) {

@@ -70,6 +70,8 @@ class PhysicsWorld final : public SceneSystem {
 
   /// One step of `dt` seconds (the scene calls it every fixed step).
   void PhysicsStep(float dt) override;
+  /// Sets each body's draw offset so that it is drawn between its last two steps' poses.
+  void BeforeRender() override;
   /// Pushes transforms moved by code into the world now (each step and query does it first).
   void SyncTransforms();
 

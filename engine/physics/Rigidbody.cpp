@@ -165,12 +165,14 @@ void Rigidbody::Teleport() {
 }
 
 void Rigidbody::BeginMove(float dt) {
+  if (body_) stepStart_ = FromB2(body_->GetPosition());
   if (!pendingMove_ || !body_) return;
   velocityBeforeMove_ = FromB2(body_->GetLinearVelocity());
   Vec2 travel = *pendingMove_ - FromB2(body_->GetPosition());
   if (travel.Length() >= b2_maxTranslation) {
-    // Box2D caps a step's travel: a move that long is a jump, not a sweep.
+    // Box2D caps a step's travel: a move that long is a jump, not a sweep (nor drawn as one).
     body_->SetTransform(ToB2(*pendingMove_), body_->GetAngle());
+    stepStart_ = *pendingMove_;
     return;
   }
   body_->SetLinearVelocity(ToB2(travel / dt));
@@ -185,6 +187,7 @@ void Rigidbody::EndMove() {
 void Rigidbody::WriteBack() {
   Transform& t = transform();
   const b2Vec2& position = body_->GetPosition();
+  stepTravel_ = FromB2(position) - stepStart_;
   float angle = body_->GetAngle();
   Vec3 current = t.position();
   if (current.x != position.x || current.y != position.y) {
@@ -195,6 +198,10 @@ void Rigidbody::WriteBack() {
   seenVersion_ = t.worldVersion();
   for (Collider* collider : colliders_)
     collider->seenVersion_ = collider->transform().worldVersion();
+}
+
+void Rigidbody::PlaceForDrawing(float fraction) {
+  transform().SetDrawOffset(stepTravel_ * (fraction - 1.0f));
 }
 
 void Rigidbody::Orphan() {

@@ -81,8 +81,11 @@ class Rigidbody : public Component {
   void Teleport();
   void BeginMove(float dt);
   void EndMove();
-  /// Writes the simulated pose to the transform when it changed; records what it wrote.
+  /// Writes the simulated pose to the transform when it changed; records what it wrote and how
+  /// far the step moved the body.
   void WriteBack();
+  /// Draws the body `fraction` of the way from the last step's start to its end (0 to 1).
+  void PlaceForDrawing(float fraction);
   void AddCollider(Collider& collider);
   void RemoveCollider(Collider& collider);
   /// Forgets the world without touching Box2D (the world is going away).
@@ -104,6 +107,10 @@ class Rigidbody : public Component {
   float angularVelocity_ = 0.0f;
   std::optional<Vec2> pendingMove_;
   Vec2 velocityBeforeMove_{};
+  /// Where the last step started and how far it moved the body: drawing puts the body between
+  /// the two poses.
+  Vec2 stepStart_{};
+  Vec2 stepTravel_{};
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ bool SpriteRenderer::StaticQuad(const CameraView& view, const Texture*& picture,
     top = -top;
   }
   Vec2 corners[4];
-  ProjectLocalRect(transform().World(), left, bottom, right, top, view, corners);
+  ProjectLocalRect(transform().DrawWorld(), left, bottom, right, top, view, corners);
   const PixelRect& r = sprite->rect;
   float tw = static_cast<float>(texture.width());
   float th = static_cast<float>(texture.height());

@@ -23,7 +23,7 @@ void TextMesh::Draw(RenderBackend& target, const CameraView& view) {
   float left = -w * HorizontalFraction(anchor);
   float top = h * VerticalFraction(anchor);
   Vec2 corners[4];
-  ProjectLocalRect(transform().World(), left, top - h, left + w, top, view, corners);
+  ProjectLocalRect(transform().DrawWorld(), left, top - h, left + w, top, view, corners);
   // Shift the whole quad onto whole pixels: text sampled between pixels looks smeared.
   Vec2 snap{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
   for (Vec2& corner : corners) corner += snap;

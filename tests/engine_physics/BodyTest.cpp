@@ -37,6 +37,46 @@ TEST_F(BodyTest, GravityScaleMultipliesTheFall) {
   }
 }
 
+TEST_F(BodyTest, AFallingBodyIsDrawnBetweenItsLastTwoStepsWithoutTouchingItsPose) {
+  GameObject& crate = MakeBox("Crate", {0, 10}, {1, 1}, BodyKind::kDynamic);
+  auto& counter = crate.AddComponent<StepCounter>();
+  GameObject& picture = scene.CreateObject("Picture");
+  picture.transform().SetParent(&crate.transform(), false);
+  picture.transform().SetLocalPosition({0, 0.5f, 0});
+  // The crate starts at rest: the pose before its first step is where it was put.
+  float stepStart = 10;
+  float stepEnd = 10;
+  float lastDrawn = 10;
+  int framesWithoutStep = 0;
+  for (int frame = 0; frame < 24; ++frame) {
+    SCOPED_TRACE(frame);
+    const int steps = counter.steps;
+    const uint32_t version = crate.transform().worldVersion();
+    scene.Frame(kFrame);
+    ASSERT_LE(counter.steps - steps, 1);  // frames of 1/60 s fit at most one 0.02 s step
+    if (counter.steps > steps) {
+      stepStart = stepEnd;
+      stepEnd = crate.transform().position().y;
+    } else if (counter.steps > 0) {
+      ++framesWithoutStep;
+      // Drawing moved nothing: the pose and its version are the step's.
+      EXPECT_EQ(crate.transform().worldVersion(), version);
+      EXPECT_EQ(crate.transform().position().y, stepEnd);
+    }
+    const float fraction = Time::fixedStepFraction();
+    const float drawn = crate.transform().DrawWorld().ty;
+    EXPECT_NEAR(drawn, stepStart + (stepEnd - stepStart) * fraction, 1e-5f);
+    // Every frame shows the fall going on, the frames without a step too.
+    if (counter.steps > 1) {
+      EXPECT_LT(drawn, lastDrawn);
+    }
+    lastDrawn = drawn;
+    // What hangs on the body is drawn with it.
+    EXPECT_NEAR(picture.transform().DrawWorld().ty, drawn + 0.5f, 1e-5f);
+  }
+  EXPECT_GE(framesWithoutStep, 3);
+}
+
 struct MassCase {
   Vec2 size;
   float mass;  // 0 keeps the default
