@@ -34,7 +34,8 @@ function(pepperloft_test name)
     PEPPERLOFT_FIXTURE_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     PEPPERLOFT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   pepperloft_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Names carry the parameter's generated name, never its printed bytes: stable across runs.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 # pepperloft_game_sources(a.cpp b.cpp ...): adds a folder's sources to the game library. A listed

@@ -12,6 +12,7 @@
 #include "engine/input/ReplayInput.h"
 #include "monsters/MonsterBase.h"
 #include "tests/bot/BotRun.h"
+#include "tests/support/CaseNames.h"
 #include "tools/bot/AutoPlayer.h"
 #include "world/MushroomLiveBoxHidden.h"
 
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, BotCrossesCourse,
                                            Course{"frog_ceiling"}, Course{"pole_after_drop"},
                                            Course{"bullets"}, Course{"chain", "modern"},
                                            Course{"skeleton", "modern"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 // No jump clears a five-cell wall: the bot keeps trying, walking back a little between tries.
 TEST(BotWhenStuck, BacksOffBrieflyAndTriesAgain) {
@@ -156,7 +157,7 @@ TEST_P(BotFireballs, AreThrownAtTheWalkerOnlyWithFirePower) {
 INSTANTIATE_TEST_SUITE_P(Walker, BotFireballs,
                          ::testing::Values(FireCase{"WithFirePower", true},
                                            FireCase{"WithoutFirePower", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST(BotRunsAreDeterministic, TwoRunsOfLevel1_1TakeTheSamePath) {
   Outcome first = Autoplay("classic:1-1");

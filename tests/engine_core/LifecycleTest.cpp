@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "tests/engine_core/Recorder.h"
+#include "tests/support/CaseNames.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                         o.transform().SetParent(nullptr);
                       },
                       {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(Scene, FindObjectOfTypeSkipsInactiveObjects) {
   Journal journal;  // outlives the scene, which notes OnDisable/OnDestroy when it goes

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Letterbox.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"MovedCamera", {10, 3}, 5, {1280, 720}, {11, 3}, {712, 360}},
         MappingCase{"ZoomedIn", {0, 0}, 2.5f, {1280, 720}, {1, 1}, {784, 216}},
         MappingCase{"SmallView", {-2, -2}, 4.5f, {160, 90}, {0, 0}, {100, 25}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(CameraComponent, FollowsItsTransformAndTheLastViewSize) {
   engine::Scene scene;
@@ -97,6 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterboxCase{"OddPixels", 1281, 721, {0, 0, 1281, 721}},
                       LetterboxCase{"PhonePortrait", 1080, 2340, {0, 866, 1080, 607}},
                       LetterboxCase{"Empty", 0, 720, {0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"NearerLater", {"Default", 0, 5}, {"Default", 0, -2}, true},
         OrderCase{"OrderBeatsDepth", {"Default", 1, 10}, {"Default", 0, -10}, false},
         OrderCase{"LayerBeatsDepthAndOrder", {"Default", 9, 10}, {"Background", -9, -10}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(DrawListMembership, OnlyEnabledRenderersOnActiveObjectsOfTheSceneAreListed) {
   engine::Scene scene;

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextMesh.h"
+#include "tests/support/CaseNames.h"
 
 namespace rendertest {
 namespace {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"Doubled", {0, 0}, {0.5f, 0.5f}, {2, 2, 1}, 60, 25, 40, 40},
                       PlacementCase{
                           "Squashed", {0, 0}, {0.5f, 0.5f}, {1, 0.5f, 1}, 70, 40, 20, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 struct FlipCase {
   const char* name;
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlipCase{"NegativeScaleAndFlip", true, false, -1, 0, kRed, kGreen},
                       FlipCase{"HalfTurn", false, false, 1, 180, kWhite, kBlue},
                       FlipCase{"QuarterTurnLeft", false, false, 1, 90, kGreen, kWhite}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(OffscreenScene, ColorMultipliesTheTextureAndAlphaBlendsOverTheBackground) {
   auto white = SolidSprite(20, 20, kWhite);

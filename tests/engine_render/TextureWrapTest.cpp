@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/TextureWrap.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, 0.25f, 0.5f, 1}, {0.25f, 0.75f, 0, 1}, {0.75f, 1, 0, 0.5f}}},
         WrapCase{"FractionalRepeats", 0, 1.5f, {{0, 2 / 3.0f, 0, 1}, {2 / 3.0f, 1, 0, 0.5f}}},
         WrapCase{"NothingToShow", 0.3f, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(TextureWrapLimits, NeverWritesMoreThanAsked) {
   engine::WrapSpan out[3];

@@ -7,6 +7,7 @@
 #include "level/BackgroundController.h"
 #include "scene/BackgroundScene.h"
 #include "tests/level_small/LevelSmallSceneTest.h"
+#include "tests/support/CaseNames.h"
 
 namespace level_small {
 namespace {
@@ -111,7 +112,12 @@ INSTANTIATE_TEST_SUITE_P(Calls, LevelSmallBackgroundSwitchTest,
                                            SwitchCase{{0, 0}, {true, false, false, false}},
                                            SwitchCase{{2, 2}, {false, false, true, false}},
                                            SwitchCase{{3, 1}, {false, true, false, false}},
-                                           SwitchCase{{1, 2, 3, 0}, {true, false, false, false}}));
+                                           SwitchCase{{1, 2, 3, 0}, {true, false, false, false}}),
+                         [](const auto& info) {
+                           std::string name = "groups";
+                           for (int group : info.param.calls) name += "_" + std::to_string(group);
+                           return name;
+                         });
 
 TEST_F(LevelSmallBackgroundTest, OnlyTheShownGroupScrolls) {
   controller->UpdateBackground(2);
@@ -144,7 +150,11 @@ TEST_P(LevelSmallAutoScrollTest, ScrollsBySpeedTimesGameTime) {
 
 INSTANTIATE_TEST_SUITE_P(Times, LevelSmallAutoScrollTest,
                          ::testing::Values(DriftCase{1, 1}, DriftCase{1, 2.5f}, DriftCase{0.5f, 2},
-                                           DriftCase{0, 1}));
+                                           DriftCase{0, 1}),
+                         [](const auto& info) {
+                           return "scale_" + testing_support::TestNameOf(info.param.timeScale) +
+                                  "_for_" + testing_support::TestNameOf(info.param.seconds) + "s";
+                         });
 
 }  // namespace
 }  // namespace level_small

@@ -42,7 +42,8 @@ TEST_P(LevelSmallEffectTemplateTest, ShowsOnEverySpawnAndReturnsToItsPoolByItsel
 INSTANTIATE_TEST_SUITE_P(Effects, LevelSmallEffectTemplateTest,
                          ::testing::Values("HitGroundEffect", "HitCoinEffect",
                                            "CoinEffectFollowPlayer", "BrickBreakEffect",
-                                           "HitMushroomEffect", "PlayerBulletKillMonsterEffect"));
+                                           "HitMushroomEffect", "PlayerBulletKillMonsterEffect"),
+                         [](const auto& info) { return std::string(info.param); });
 
 /// An effect that keeps AutoRemove's own delay.
 class LevelSmallAutoRemoveTest : public LevelSmallSceneTest {

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 #include "level/Finish.h"
 #include "tests/level_small/LevelSmallSceneTest.h"
+#include "tests/support/CaseNames.h"
 
 namespace level_small {
 namespace {
@@ -63,7 +64,11 @@ TEST_P(LevelSmallFlagSlideTest, StartsAtTheHerosHeightAndSlidesEvenlyToTheFootOf
 
 INSTANTIATE_TEST_SUITE_P(Heights, LevelSmallFlagSlideTest,
                          ::testing::Values(SlideCase{1, 5, 1.0f}, SlideCase{0, 2.8f, 0.7f},
-                                           SlideCase{-3, 3, 1.5f}));
+                                           SlideCase{-3, 3, 1.5f}),
+                         [](const auto& info) {
+                           return "pole_" + testing_support::TestNameOf(info.param.poleY) +
+                                  "_hero_" + testing_support::TestNameOf(info.param.heroY);
+                         });
 
 TEST_F(LevelSmallFinishTest, PlacingThePoleAgainPutsTheFlagBackOnTopEvenMidSlide) {
   pole->transform().SetPosition({0, 1, 0});

@@ -9,6 +9,7 @@
 #include "level/GameMap.h"
 #include "player/PlayerController.h"
 #include "tests/level_small/LevelSmallSceneTest.h"
+#include "tests/support/CaseNames.h"
 #include "ui/SoundController.h"
 
 namespace level_small {
@@ -100,7 +101,8 @@ TEST_P(LevelSmallScoreTextTest, ShowsItsTextOnTheMapRootAndRisesThreeTenthsInOne
 
 INSTANTIATE_TEST_SUITE_P(Positions, LevelSmallScoreTextTest,
                          ::testing::Values(ScoreCase{{3, -2}, "100"}, ScoreCase{{0, 0}, "1000"},
-                                           ScoreCase{{-1.5f, 4}, "5000"}));
+                                           ScoreCase{{-1.5f, 4}, "5000"}),
+                         [](const auto& info) { return "score_" + info.param.score; });
 
 TEST_F(LevelSmallSpawningTest, ScoreTextFromThePoolRisesFromItsNewPlace) {
   map->CreateScoreText({1, 1}, "100");

@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "level/UnscaledTimeParticle.h"
 #include "tests/level_small/LevelSmallSceneTest.h"
+#include "tests/support/CaseNames.h"
 
 namespace level_small {
 namespace {
@@ -61,7 +62,10 @@ TEST_P(LevelSmallUnscaledTimeParticleTest, AdvancesInRealTimeOnlyWhileTheGameIsP
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, LevelSmallUnscaledTimeParticleTest,
                          ::testing::Values(PauseCase{0, true}, PauseCase{0.005f, true},
-                                           PauseCase{0.01f, false}, PauseCase{1, false}));
+                                           PauseCase{0.01f, false}, PauseCase{1, false}),
+                         [](const auto& info) {
+                           return "scale_" + testing_support::TestNameOf(info.param.timeScale);
+                         });
 
 }  // namespace
 }  // namespace level_small

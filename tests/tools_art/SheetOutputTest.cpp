@@ -5,6 +5,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/CaseNames.h"
 #include "tests/tools_art/ArtTestSupport.h"
 #include "tools/artmaker/ArtMaker.h"
 #include "tools/artmaker/PngCodec.h"
@@ -149,7 +150,8 @@ TEST_P(SheetMirror, FlipsPixelsAndPivot) {
 INSTANTIATE_TEST_SUITE_P(Axes, SheetMirror,
                          ::testing::Values(MirrorCase{"", {".RK", ".Wy"}, 0.75, 0.1},
                                            MirrorCase{"x", {".RK", ".Wy"}, 0.75, 0.1},
-                                           MirrorCase{"y", {"yW.", "KR."}, 0.25, 0.9}));
+                                           MirrorCase{"y", {"yW.", "KR."}, 0.25, 0.9}),
+                         testing_support::PrintedName());
 
 TEST(SheetOutput, TranslucentColourSurvivesThePng) {
   const auto output =

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "tests/support/CaseNames.h"
 #include "tests/tools_art/ArtTestSupport.h"
 #include "tools/artmaker/ArtMaker.h"
 #include "tools/artmaker/Image.h"
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TileSheet{"tiles/tiles_modern.sprites", "OtherMaps/tiles_modern", 48, 8},
                       TileSheet{"tiles/destroyblock_new.sprites", "OtherMapImages/destroyblock_new",
                                 2, 8},
-                      TileSheet{"tiles/bonusblock.sprites", "OtherMapImages/bonusblock", 1, 8}));
+                      TileSheet{"tiles/bonusblock.sprites", "OtherMapImages/bonusblock", 1, 8}),
+    testing_support::PrintedName());
 
 TEST(ShippedTileSheets, ClassicSheetsNameTilesByIdAndShareTheirOrder) {
   for (int n = 1; n <= 4; ++n) {
@@ -127,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Layers, ShippedBackground, ::testing::ValuesIn([] {
                              for (int l = 0; l < 3; ++l) all.push_back({g, l});
                            }
                            return all;
-                         }()));
+                         }()),
+                         testing_support::PrintedName());
 
 class ShippedInterface : public ::testing::Test {
  protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/CaseNames.h"
 #include "tests/tools_art/ArtTestSupport.h"
 #include "tools/artmaker/ArtError.h"
 #include "tools/artmaker/Palette.h"
@@ -166,7 +167,11 @@ INSTANTIATE_TEST_SUITE_P(Table, PaletteErrors,
                                                       "defined twice"},
                                            BadPalette{"K #00000 a\n", 1, "bad colour"},
                                            BadPalette{"KK #000000 a\n", 1, "expected"},
-                                           BadPalette{". #000000 clear\n", 1, "defined twice"}));
+                                           BadPalette{". #000000 clear\n", 1, "defined twice"}),
+                         [](const auto& info) {
+                           return testing_support::TestNameOf(info.param.message) + "_line_" +
+                                  std::to_string(info.param.line);
+                         });
 
 TEST(Palette, ShippedPaletteParsesAndKeepsDotTransparent) {
   const auto& palette = arttest::RepoPalette();

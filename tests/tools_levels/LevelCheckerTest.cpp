@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/CaseNames.h"
 #include "tools/levelcheck/JumpReach.h"
 #include "tools/levelcheck/LevelChecker.h"
 
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevel{"modern_image_not_text.json", kModern, kError, "names no \".png\" image"},
         BrokenLevel{"ground_far_outside.json", {}, kError, "the finish cannot be reached", true},
         BrokenLevel{"gap_out_of_reach.json", {}, kError, "the finish cannot be reached", true},
-        BrokenLevel{"step_out_of_reach.json", {}, kError, "the finish cannot be reached", true}));
+        BrokenLevel{"step_out_of_reach.json", {}, kError, "the finish cannot be reached", true}),
+    testing_support::PrintedName());
 
 TEST(LevelToolsChecker, ReachIsOnlyWalkedWhenAsked) {
   EXPECT_TRUE(LevelChecker::CheckFile(kBadLevels / "gap_out_of_reach.json").Findings().empty());

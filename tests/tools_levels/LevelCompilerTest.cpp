@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/CaseNames.h"
 #include "tests/tools_levels/TempFolder.h"
 #include "tools/levelc/GroundTiler.h"
 #include "tools/levelc/LevelCompiler.h"
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                               {{0, 0, 3, 1}, {0, 1, 1, 1}, {2, 1, 1, 1}, {0, 2, 3, 1}}},
                     MergeCase{
                         "pillar on a floor", {"#..", "#..", "###"}, {{0, 0, 1, 2}, {0, 2, 3, 1}}},
-                    MergeCase{"nothing", {"...", "..."}, {}}));
+                    MergeCase{"nothing", {"...", "..."}, {}}),
+    testing_support::PrintedName());
 
 struct TileCase {
   const char* name;
@@ -131,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, 0, 0, 0}, {0, 1, 3, 0}, {0, 7, 9, 0}, {0, 0, 0, 0}}},
         TileCase{"classic column", kClassic, {".#.", ".#."}, {{0, 80, 0}, {0, 80, 0}}},
         TileCase{
-            "modern column", kModern, {"...", ".#.", ".#."}, {{0, 0, 0}, {0, 10, 0}, {0, 5, 0}}}));
+            "modern column", kModern, {"...", ".#.", ".#."}, {{0, 0, 0}, {0, 10, 0}, {0, 5, 0}}}),
+    testing_support::PrintedName());
 
 // A source around a 4 x 3 classic grid: `extra` goes after the grids.
 std::string ClassicSource(const std::string& mapRows, const std::string& extra = "") {
@@ -209,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         MistakeCase{"four modern tile layers",
                     "level OtherMaps/level1\ndialect modern\ntileset tiles_modern\n"
                     "@tiles a\n.\n@tiles b\n.\n@tiles c\n.\n@tiles d\n.\n",
-                    "a modern level draws at most 3 tile layers"}));
+                    "a modern level draws at most 3 tile layers"}),
+    testing_support::PrintedName());
 
 json CompileToJson(const TempFolder& folder, const std::string& name, const std::string& text) {
   return json::parse(levelc::CompileLevel(folder.Write(name, text)).text);

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "tests/support/CaseNames.h"
 #include "tools/sfxsynth/MusicScoreParser.h"
 
 namespace sfxsynth {
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // 44100 x 60 / 112 = 23625 samples a beat; with 6 steps a beat the steps
                       // fall between samples, which must not stretch or shrink the loop.
                       LoopCase{"Tempo112SixSteps", 112, 4, 6, 5, 472500}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 struct SeamCase {
   const char* name;
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "tempo 120\ninstrument blip\n  wave square\n  attack 0.001\n  decay 0.03\n"
                  "  sustain 0\n  release 0.01\nchannel blip\n  echo 0.05 0.8\n"
                  "  bar r:16\n  bar r:15 C5:1\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(SfxsynthMusicTest, NotesStartOnTheirStep) {
   // 120 bpm, four steps a beat: step 6 starts at 6 x 5512.5 = sample 33075.

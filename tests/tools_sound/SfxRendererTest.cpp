@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/support/CaseNames.h"
 #include "tools/sfxsynth/SfxRecipeParser.h"
 #include "tools/sfxsynth/WavWriter.h"
 
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "voice\n wave sine\n freq 441\n gain 0.3\n attack 0\n decay 0\n"
                   " sustain 1\n hold 0.1\n release 0\n",
                   4410, 0.7, 0.005}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(SfxsynthEffectTest, DelayedVoiceIsSilentUntilItsStart) {
   const AudioBuffer buffer =

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "tests/support/CaseNames.h"
 #include "tests/tools_sound/WavFileReader.h"
 
 namespace sfxsynth {
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SfxsynthWavHeaderTest,
                          ::testing::Values(HeaderCase{"MonoOddLength", 1, 4411},
                                            HeaderCase{"Stereo", 2, 1000},
                                            HeaderCase{"Empty", 1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST(SfxsynthWavWriterTest, SamplesAreRoundedAndClippedToSixteenBits) {
   struct Case {

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "monsters/MonsterBase.h"
+#include "tests/support/CaseNames.h"
 #include "tests/world/WorldHarness.h"
 #include "world/Coin.h"
 
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LockedCase{"power_up_brick", kMushroomHiddenBox, true, "Mushroom"},
                       LockedCase{"invisible_coin_block", kCoinBoxHidden, true, "CoinBonus"},
                       LockedCase{"invisible_extra_life", kLifeHidden, true, "MushroomLive"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 struct ContentCase {
   const char* name;
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"coin_block", kCoinBox, true, "CoinBonus", true},
         ContentCase{"invisible_coin_block", kCoinBoxHidden, false, "CoinBonus", true},
         ContentCase{"multi_coin_brick", kHiddenCoinBox, false, "CoinBonus", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 struct PayCase {
   const char* name;
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PayCase{"coin_block_pays_after_a_fifth", kCoinBox, 0, 0, 1, 100, "100", 0.5f},
                       PayCase{"invisible_coin_block_no_points", kCoinBoxHidden, 1, 0, 1, 0, "", 0},
                       PayCase{"multi_coin_brick", kHiddenCoinBox, 1, 200, 1, 200, "200", 0.3f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(WorldBlockStrike, CoinBlockPaysNotBeforeAFifthOfASecond) {
   Block(kCoinBox).PlayerHitBox();
@@ -304,7 +305,7 @@ TEST_P(BrickStrike, BreaksOnlyUnderABigHero) {
 INSTANTIATE_TEST_SUITE_P(WorldBlocks, BrickStrike,
                          ::testing::Values(BreakCase{"small_hero_bumps", false},
                                            BreakCase{"big_hero_breaks", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(WorldBlockStrike, BreakEndReleasesTheLockOfABumpThatStartedDuringIt) {
   game.hero().IsBig = true;
@@ -385,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadCase{"big_hero_breaks_the_brick", kBrick, true, false, 0, 20},
                       HeadCase{"coin_block_pays_once", kCoinBox, false, true, 1, 100},
                       HeadCase{"big_hero_bumps_the_coin_block", kCoinBox, true, true, 1, 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // What CheckCoinAbove finds over the brick, placed by hand: only the first collider up the
 // ray from the block's centre counts, and the ray is one tile long.
@@ -443,6 +444,6 @@ INSTANTIATE_TEST_SUITE_P(
                       AboveCase{"coin_over_a_monster", 0.75f, 0.28f, false, true},
                       AboveCase{"coin_beyond_a_tile", 0.8f, -1, false, false},
                       AboveCase{"monster_beyond_a_tile", -1, 0.6f, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

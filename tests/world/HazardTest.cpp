@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/CaseNames.h"
 #include "tests/world/WorldHarness.h"
 #include "world/BarUpDown.h"
 #include "world/FireRotate.h"
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     WorldHazards, CannonSleep,
     ::testing::Values(SleepCase{"six_seconds_fires_on_waking", 6.0f, 360 + 4, 360},
                       SleepCase{"two_seconds_waits_out_the_five", 2.0f, 301, 300}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // --- Bullets ------------------------------------------------------------------------------
 
@@ -190,7 +191,7 @@ TEST_P(BulletAim, InitSetsTheWayItFliesAndFacesIt) {
 
 INSTANTIATE_TEST_SUITE_P(WorldHazards, BulletAim,
                          ::testing::Values(AimCase{"left", false}, AimCase{"right", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(WorldBullet, LeavesThePoolWhenItFliesOutOfTheActivationZone) {
   GunBullet& bullet = Fire(CellCentre(3, 8), false);
@@ -398,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(WorldHazards, BarWrap,
                          ::testing::Values(WrapCase{"just_under_nine", 8.99f, true},
                                            WrapCase{"at_nine", 9.0f, true},
                                            WrapCase{"a_step_short", 8.9f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(WorldLoopingBars, TheLoopStaysSeamless) {
   for (int step = 0; step < 1000; ++step) Step();

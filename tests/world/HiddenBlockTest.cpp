@@ -9,6 +9,7 @@
 #include "engine/input/Key.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/CaseNames.h"
 #include "tests/world/WorldHarness.h"
 #include "world/HiddenCoinBox.h"
 
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(WorldBlocks, HiddenBlockLook,
                                            LookCase{"invisible_extra_life", 20, 8, true},
                                            LookCase{"power_up_brick", 16, 8, false},
                                            LookCase{"extra_life_brick", 14, 8, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 struct GroundCase {
   const char* name;
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroundCase{"power_up_brick", 22, 8, true, "Mushroom"},
                       // The extra-life kinds have no ground test.
                       GroundCase{"invisible_extra_life", 20, 4, false, "MushroomLive"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // Through the hero, on the "hidden" fixture.
 class WorldHiddenBlockHero : public ::testing::Test {
@@ -216,7 +217,7 @@ TEST_P(MultiCoinMark, TheFirstStrikeAtThreeSecondsIsTheLast) {
 INSTANTIATE_TEST_SUITE_P(WorldBlocks, MultiCoinMark,
                          ::testing::Values(MarkCase{"just_before_three_seconds", false},
                                            MarkCase{"at_three_seconds", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(WorldMultiCoin, TimerStartsAtTheFirstStrikeAndFollowsGameTime) {
   game.RunSeconds(4.0f);

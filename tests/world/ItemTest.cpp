@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameLayers.h"
 #include "platforms/TienProtect.h"
+#include "tests/support/CaseNames.h"
 #include "tests/world/WorldHarness.h"
 #include "world/Coin.h"
 #include "world/CoinBonus.h"
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(WorldItems, PowerUpRise,
                                            RiseCase{"extra_life", "MushroomLive", true, false},
                                            RiseCase{"fire_item", "FireItem", false, false},
                                            RiseCase{"star", "Star", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 // --- Walking and bouncing on the "walk" fixture ---------------------------------------------
 
@@ -249,7 +250,7 @@ TEST_P(FireItemCollect, GrowsASmallHeroAndArmsABigOne) {
 INSTANTIATE_TEST_SUITE_P(WorldItems, FireItemCollect,
                          ::testing::Values(FireCase{"small_hero_grows_unarmed", false, false},
                                            FireCase{"big_hero_gets_fireballs", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(WorldCollecting, ExtraLifePaysALifeAndShows1UpAUnitOverTheHero) {
   const int lives = game.hub().Live;
@@ -329,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ContactCase{"extra_life", "MushroomLive", 1000, 1, false, false},
                       ContactCase{"fire_item", "FireItem", 1000, 0, true, false},
                       ContactCase{"star", "Star", 2000, 0, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // --- Coins ---------------------------------------------------------------------------------
 
