@@ -245,6 +245,33 @@ TEST_F(ModernBoss, PacesOnceWokenAndTurnsAtWalls) {
   EXPECT_TRUE(boss.Render->flipX) << "flipped while it walks right";
 }
 
+// The real hero against a skeleton: dropped on its head he stomps it and bounces unhurt (also in
+// the second when a stomp does not count, when he just stands there); walking into it from the
+// side hurts him whatever protects him.
+TEST_F(ModernBoss, TheHeroStompsItsHeadAndIsHurtOnlyFromTheSide) {
+  BossBase& boss = Placed("Boss1", 34);
+  hero().IsProteced = false;
+  int deaths = hero().deathCount();
+  float head = boss.BossCollider->bounds().max().y;
+  engine::Vec2 over{boss.transform().position().x, head + 0.6f};
+  PlaceHero(over);
+  Frames(40);
+  EXPECT_EQ(boss._hp, 4) << "stomped once";
+  EXPECT_EQ(hero().deathCount(), deaths) << "a stomp does not hurt";
+  // Stood on while a stomp does not count: still unhurt.
+  PlaceHero({boss.transform().position().x, head + 0.02f});
+  Frames(3);
+  EXPECT_EQ(hero().deathCount(), deaths) << "standing on its head does not hurt";
+
+  Step(1.5f);
+  hero().IsProteced = true;
+  hero().IsImmortal = true;
+  engine::Vec2 beside{boss.transform().position().x - 0.6f, kGroundTop + 0.02f};
+  PlaceHero(beside);
+  Frames(3);
+  EXPECT_EQ(hero().deathCount(), deaths + 1) << "its side hurts through protection and the star";
+}
+
 TEST_F(ModernBoss, BothSkeletonsNeedFiveStompsAndAreTaggedBoss) {
   for (const char* kind : {"Boss1", "Boss2"}) {
     SCOPED_TRACE(kind);
