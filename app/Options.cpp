@@ -147,12 +147,12 @@ std::string UsageText() {
          "  --seed N              seed of the random generator\n"
          "  --demo NAME           run an engine demo scene (engine)\n"
          "  --fullscreen          start fullscreen\n"
+         "  --stats               at exit, print start to first frame, CPU ms per frame,\n"
+         "                        frames per second and peak memory\n"
          "  --remote-config SRC   remote configuration from an http(s) address or a JSON file\n"
          "  --ads all|none|no-video  which house ads can fill (default: all)\n"
          "  --analytics           print the analytics events recorded in the data folder\n"
          "  --analytics-json      the same, one JSON object a line\n"
-         "  --stats               at exit, print start to first frame, CPU ms per frame,\n"
-         "                        frames per second and peak memory\n"
          "  --notifications       print the scheduled reminders and when they would show\n"
          "  --help                this text\n";
 }
