@@ -183,4 +183,18 @@ TEST(HouseAds, TheBannerShowsOnlyWhileTheHeroIsNotPlaying) {
   EXPECT_TRUE(engine::Log::Contains("Calling show banner....."));
 }
 
+TEST(HouseAds, TheAdvertiserIdentifierIsNeverWrittenInTheClear) {
+  AdsGame ads(AdFill::None);
+  Advertising::Instance->ShowInterstitial();  // some ad rows too
+  const std::string id = House().AdvertiserId();
+  ASSERT_EQ(id.size(), 32u);
+  EXPECT_TRUE(engine::Log::Contains("Advertiser id (digest): "));
+  EXPECT_FALSE(engine::Log::Contains(id));
+  EXPECT_FALSE(engine::Log::Contains(id.substr(0, 12)));
+  ASSERT_FALSE(Analytics::Rows().empty());
+  for (const Analytics::Row& row : Analytics::Rows()) {
+    EXPECT_EQ(row.params.find(id.substr(0, 12)), std::string::npos) << row.params;
+  }
+}
+
 }  // namespace
