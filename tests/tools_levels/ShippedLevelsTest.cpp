@@ -1,5 +1,5 @@
 // Every committed level: passes the checker, matches what its source compiles to, and together
-// the levels place every classic monster kind.
+// the levels place every classic monster kind, and every item and monster code somewhere.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,10 +7,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "level/LevelCodes.h"
 #include "tools/levelc/LevelCompiler.h"
 #include "tools/levelcheck/LevelChecker.h"
 
@@ -74,11 +76,11 @@ TEST(LevelToolsShipped, CommittedMapsMatchTheirSources) {
   }
 }
 
-std::set<int> MonsterCodes(const std::filesystem::path& level) {
+std::set<int> Codes(const std::filesystem::path& level, std::string_view grid) {
   const nlohmann::json map = nlohmann::json::parse(ReadAll(level));
   std::set<int> codes;
   for (const nlohmann::json& layer : map["layers"]) {
-    if (layer["name"] != "Monster") continue;
+    if (layer["name"] != grid) continue;
     for (int id : layer["data"]) {
       if (id != 0) codes.insert(id);
     }
@@ -89,11 +91,53 @@ std::set<int> MonsterCodes(const std::filesystem::path& level) {
 TEST(LevelToolsShipped, FirstWorldAndTrollLevelPlaceEveryMonsterKind) {
   std::set<int> placed;
   for (const char* level : {"level1_1", "level1_2", "level1_3", "level1_4", "level100_1"}) {
-    const std::set<int> codes = MonsterCodes(kAssets / "Maps" / (std::string(level) + ".json"));
+    const std::set<int> codes = Codes(kAssets / "Maps" / (std::string(level) + ".json"), "Monster");
     placed.insert(codes.begin(), codes.end());
   }
   for (int code : {14, 19, 20, 21, 27, 28, 55, 63}) {
     EXPECT_TRUE(placed.contains(code)) << "monster code " << code << " is placed nowhere";
+  }
+}
+
+// Each code the builder knows is placed by some shipped classic or troll level (or pipe room).
+TEST(LevelToolsShipped, EveryItemAndMonsterCodeIsPlacedSomewhere) {
+  std::set<int> items;
+  std::set<int> monsters;
+  for (const std::filesystem::path& level : ShippedLevels()) {
+    if (level.parent_path().filename() != "Maps") continue;
+    const std::set<int> itemCodes = Codes(level, "Item");
+    const std::set<int> monsterCodes = Codes(level, "Monster");
+    items.insert(itemCodes.begin(), itemCodes.end());
+    monsters.insert(monsterCodes.begin(), monsterCodes.end());
+  }
+  using namespace LevelCodes;
+  for (int code : {kCoinBox,
+                   kCoinBoxHidden,
+                   kSpring,
+                   kCoin,
+                   kNothing,
+                   kFinishFlag,
+                   kBarUpDown,
+                   kGun,
+                   kFireUpDown,
+                   kHiddenCoinBox,
+                   kMushroomLiveHiddenNormalBox,
+                   kMushroomBox,
+                   kStarBox,
+                   kLimitMonsterA,
+                   kLimitMonsterB,
+                   kBayChong,
+                   kHeroStart,
+                   kMushroomLiveHiddenBox,
+                   kGunBullet,
+                   kMushroomHiddenBox,
+                   kFireRotate,
+                   kGameKey}) {
+    EXPECT_TRUE(items.contains(code)) << "item code " << code << " is placed nowhere";
+  }
+  for (int code : {kFlyingSpawner, kMonster1, kMonster7, kMonster4, kMonster2, kMonster3, kMonster6,
+                   kBoss, kFishSpawner}) {
+    EXPECT_TRUE(monsters.contains(code)) << "monster code " << code << " is placed nowhere";
   }
 }
 
