@@ -238,10 +238,10 @@ struct RoomCase {
 // Every bonus room of the shipped levels, travelled as a player does: down the level's pipe, out
 // on the room's pipe, along the room into its side pipe, and back out of the level's out-pipe.
 TEST(Pipes, EveryBonusRoomTakesTheHeroInAndBackOut) {
-  const RoomCase cases[] = {{"classic:1-1", "levelp11"},
-                            {"classic:6-1", "levelp61"},
-                            {"classic:7-2", "levelp71"},
-                            {"classic:8-1", "levelp81"}};
+  const RoomCase cases[] = {{"classic:1-1", "levelp11"}, {"classic:2-1", "levelp21"},
+                            {"classic:3-2", "levelp32"}, {"classic:4-2", "levelp42"},
+                            {"classic:5-1", "levelp51"}, {"classic:6-1", "levelp61"},
+                            {"classic:7-2", "levelp71"}, {"classic:8-1", "levelp81"}};
   for (const RoomCase& c : cases) {
     HeroHarness game;
     game.StartLevel(c.level);
