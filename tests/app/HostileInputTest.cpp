@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/engine_data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/PreferenceStore.h"
-#include "tests/engine_data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Prefs.h"
-#include "tests/engine_data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "tests/engine_data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "InputTestScene.h"
-#include "ScratchFolder.h"
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputRecordingReader.h"
@@ -15,12 +14,13 @@
 #include "engine/input/ReplayInput.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 using testing::InputTestScene;
-using testing::ScratchFolder;
+using testing::TempFolder;
 
 // What the game could observe in one frame.
 struct Observed {
@@ -167,7 +167,7 @@ InputSession::Settings Replay(const std::string& path) {
 }
 
 TEST(InputRecordReplay, SessionReplayReseedsAndReproducesTheRun) {
-  ScratchFolder folder;
+  TempFolder folder;
   const std::string path = folder.File("run.rec");
   Random::Seed(987654321);
   std::vector<float> original;

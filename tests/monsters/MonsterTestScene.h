@@ -26,7 +26,7 @@
 #include "monsters/MonsterBase.h"
 #include "player/PlayerController.h"
 #include "scene/GameScene.h"
-#include "tests/engine_data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "ui/SoundController.h"
 
 namespace monsters_test {

@@ -20,7 +20,7 @@
 #include "engine/store/Prefs.h"
 #include "player/PlayerController.h"
 #include "scene/GameScene.h"
-#include "tests/engine_data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "ui/GamePage.h"
 
 using engine::Key;

@@ -8,7 +8,7 @@
 #include "scene/ServiceTuning.h"
 #include "services/Analytics.h"
 #include "services/AnalyticsEvents.h"
-#include "tests/engine_data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

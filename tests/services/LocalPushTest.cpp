@@ -5,8 +5,8 @@
 #include "game/PrefKeys.h"
 #include "services/LocalNotifications.h"
 #include "services/LocalPush.h"
-#include "tests/engine_data/TempFolder.h"
 #include "tests/services/ServicesRun.h"
+#include "tests/support/TempFolder.h"
 
 using namespace services_testing;
 

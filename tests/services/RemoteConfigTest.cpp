@@ -9,9 +9,9 @@
 #include "level/GameMap.h"
 #include "monsters/Monster3.h"
 #include "services/LocalNotifications.h"
-#include "tests/engine_data/TempFolder.h"
 #include "tests/services/LoopbackHttpServer.h"
 #include "tests/services/ServicesRun.h"
+#include "tests/support/TempFolder.h"
 
 using namespace services_testing;
 

@@ -14,7 +14,7 @@
 #include "engine/store/Prefs.h"
 #include "level/GameMap.h"
 #include "scene/GameScene.h"
-#include "tests/engine_data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace testing_support {
 

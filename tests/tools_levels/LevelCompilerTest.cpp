@@ -7,12 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/CaseNames.h"
-#include "tests/tools_levels/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tools/levelc/GroundTiler.h"
 #include "tools/levelc/LevelCompiler.h"
 #include "tools/levelc/RectangleMerger.h"
 #include "tools/levelc/SourceError.h"
 #include "tools/levelcheck/LevelChecker.h"
+
+using engine::testing::TempFolder;
 
 namespace {
 

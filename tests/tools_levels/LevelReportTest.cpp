@@ -12,10 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/tools_levels/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tools/artmaker/PngCodec.h"
 #include "tools/levelreport/LevelStats.h"
 #include "tools/levelreport/ReportTable.h"
+
+using engine::testing::TempFolder;
 
 namespace {
 

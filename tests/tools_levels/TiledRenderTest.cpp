@@ -14,7 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/tools_levels/TempFolder.h"
+#include "tests/support/TempFolder.h"
+
+using engine::testing::TempFolder;
 
 namespace {
 

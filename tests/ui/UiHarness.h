@@ -27,7 +27,7 @@
 #include "services/Advertising.h"
 #include "services/HouseAds.h"
 #include "services/ServiceSettings.h"
-#include "tests/engine_data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "ui/GamePage.h"
 #include "ui/MenuFocus.h"
 #include "ui/PageManager.h"

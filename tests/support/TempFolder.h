@@ -3,12 +3,14 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 
 namespace engine::testing {
 
-/// A fresh folder under the system's temporary folder, removed with its contents at the end.
+/// A fresh folder under the system's temporary folder, removed with its contents at the end: the
+/// one temporary folder of every test.
 class TempFolder {
  public:
   TempFolder() {
@@ -24,6 +26,16 @@ class TempFolder {
 
   const std::filesystem::path& Path() const { return path_; }
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+  /// The path of `name` in the folder, as text.
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  /// Writes a text file (and the folders on its way) into the folder; returns its path.
+  std::filesystem::path Write(const std::string& name, const std::string& text) const {
+    const std::filesystem::path file = path_ / name;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
 
  private:
   std::filesystem::path path_;
