@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -102,6 +103,29 @@ Outcome RunToEnd(const TempFolder& folder, std::vector<std::string> args,
   return Finish(Start(folder, std::move(args), fileSizeLimit));
 }
 
+// Whether the process `pid` has a handler of its own for `signal` (its caught-signals mask).
+bool Catches(pid_t pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("SigCgt:", 0) != 0) continue;
+    const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
+    return (caught >> (signal - 1)) & 1;
+  }
+  return false;
+}
+
+// Until the program handles `signal` it dies of it like any process, before its main even
+// runs; on a loaded machine starting it can take longer than any fixed pause.
+bool AwaitHandler(const Child& run, int signal) {
+  const auto deadline = std::chrono::steady_clock::now() + kHangBound;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (Catches(run.pid, signal)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
 fs::path MakeFifo(const TempFolder& folder, const std::string& name) {
   fs::path path = folder / name;
   EXPECT_EQ(mkfifo(path.c_str(), 0644), 0);
@@ -176,10 +200,17 @@ TEST(HostileInput, AStopRequestEndsTheRunInEveryPhase) {
   };
   for (const Case& c : cases) {
     Child run = Start(folder, c.args);
-    // Time to reach the phase; a signal that comes earlier must end the run all the same.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    kill(run.pid, c.signal);
+    const bool handles = AwaitHandler(run, c.signal);
+    if (handles) {
+      // Time to reach the phase; a signal that comes earlier must end the run all the same.
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      kill(run.pid, c.signal);
+    } else {
+      kill(run.pid, SIGKILL);
+    }
     Outcome outcome = Finish(run);
+    ASSERT_TRUE(handles) << c.phase << ": the program never handles signal " << c.signal << "\n"
+                         << outcome.log;
     ASSERT_TRUE(outcome.ended) << c.phase << " ignores the stop request";
     EXPECT_EQ(outcome.exitCode, 128 + c.signal) << c.phase << "\n" << outcome.log;
   }
