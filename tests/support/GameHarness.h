@@ -87,11 +87,19 @@ inline std::string ModernLevel(int width, int height, const std::vector<std::str
 /// A point object at pixel (x, y) with the custom properties given as (name, value).
 inline std::string PointObject(
     float x, float y, const std::vector<std::pair<std::string, std::string>>& properties = {}) {
-  std::string json = "{\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y);
+  std::string json = "{\"x\":";
+  json += std::to_string(x);
+  json += ",\"y\":";
+  json += std::to_string(y);
   if (!properties.empty()) {
     json += ",\"properties\":{";
     for (size_t i = 0; i < properties.size(); ++i) {
-      json += (i ? "," : "") + ("\"" + properties[i].first + "\":\"" + properties[i].second + "\"");
+      if (i) json += ',';
+      json += '"';
+      json += properties[i].first;
+      json += "\":\"";
+      json += properties[i].second;
+      json += '"';
     }
     json += "}";
   }
