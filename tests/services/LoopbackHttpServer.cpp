@@ -31,6 +31,9 @@ int BindLoopback(int& port) {
   return fd;
 }
 
+// How long a client may take to send its request's head once connected.
+constexpr auto kRequestWait = std::chrono::seconds(20);
+
 const char* Reason(int status) {
   return status == 200 ? "OK" : status == 500 ? "Internal Server Error" : "Status";
 }
@@ -44,7 +47,11 @@ LoopbackHttpServer::LoopbackHttpServer(Answer answer) : answer_(std::move(answer
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
-  stopping_ = true;
+  {
+    // Under the lock: a delayed answer about to wait cannot miss the wake-up.
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
   wake_.notify_all();
   thread_.join();
   close(listener_);
@@ -72,12 +79,18 @@ void LoopbackHttpServer::Serve() {
 }
 
 void LoopbackHttpServer::Respond(int connection) {
-  // Reads the request's head (the body of a GET is empty); bounded in size and time.
+  // Reads the request's head (the body of a GET is empty); bounded in size and time. On a loaded
+  // machine the client's thread may not run for a long while between connecting and sending,
+  // so the bound is generous; stopping the server still ends the wait at once.
+  const auto deadline = std::chrono::steady_clock::now() + kRequestWait;
   std::string request;
   char buffer[1024];
   while (request.find("\r\n\r\n") == std::string::npos && request.size() < 16384) {
+    if (stopping_ || std::chrono::steady_clock::now() >= deadline) return;
     pollfd readable{connection, POLLIN, 0};
-    if (poll(&readable, 1, 1000) <= 0) return;
+    const int ready = poll(&readable, 1, 20);
+    if (ready < 0) return;
+    if (ready == 0) continue;
     ssize_t got = read(connection, buffer, sizeof buffer);
     if (got <= 0) return;
     request.append(buffer, static_cast<size_t>(got));

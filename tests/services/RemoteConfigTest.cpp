@@ -114,19 +114,22 @@ TEST(RemoteConfig, ABadAnswerIsLoggedAndChangesNothing) {
   };
   const Case cases[] = {
       {"slow", {200, kAnswer, 3000}, 300, "no answer within 300 ms"},
-      {"server error", {500, kAnswer}, 5000, "HTTP 500"},
-      {"not JSON", {200, "<html>Fribbo</html>"}, 5000, "the answer is not JSON"},
-      {"not an object", {200, "[1, 2]"}, 5000, "not one JSON object"},
+      {"server error", {500, kAnswer}, kAnswerTimeoutMs, "HTTP 500"},
+      {"not JSON", {200, "<html>Fribbo</html>"}, kAnswerTimeoutMs, "the answer is not JSON"},
+      {"not an object", {200, "[1, 2]"}, kAnswerTimeoutMs, "not one JSON object"},
       {"wrong type",
        {200, R"({"Monster3Speed": 2.4, "Monster2Speed": "fast"})"},
-       5000,
+       kAnswerTimeoutMs,
        R"("Monster2Speed" must be a number (got "fast"))"},
-      {"absurd speed", {200, R"({"Monster3Speed": 1e9})"}, 5000, "must be a speed from 0 to 50"},
+      {"absurd speed",
+       {200, R"({"Monster3Speed": 1e9})"},
+       kAnswerTimeoutMs,
+       "must be a speed from 0 to 50"},
       {"no rating interval",
        {200, R"({"ShowRateUsPanelAfterEveryLevel": 0})"},
-       5000,
+       kAnswerTimeoutMs,
        "must be from 1 to 1000"},
-      {"huge", {200, std::string(70000, ' ') + "{}"}, 5000, "larger than 65536 bytes"},
+      {"huge", {200, std::string(70000, ' ') + "{}"}, kAnswerTimeoutMs, "larger than 65536 bytes"},
   };
   for (const Case& c : cases) {
     LoopbackHttpServer server(c.answer);

@@ -74,8 +74,12 @@ class ServicesRun {
   std::unique_ptr<GameScene> game_;
 };
 
+/// A fetch timeout that a loopback answer never comes near, however loaded the machine; below
+/// FinishChain's bound, so a fetch that does time out still ends the chain in time.
+inline constexpr long kAnswerTimeoutMs = 15000;
+
 /// The settings of a run fetching from `source`, giving up after `timeoutMs`.
-inline ServiceSettings RemoteFrom(const std::string& source, long timeoutMs = 5000) {
+inline ServiceSettings RemoteFrom(const std::string& source, long timeoutMs = kAnswerTimeoutMs) {
   ServiceSettings settings;
   settings.remoteConfig = source;
   settings.fetchTimeoutMs = timeoutMs;
