@@ -39,9 +39,11 @@ void AppLifecycle::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       PauseGame("the window lost the focus");
       break;
+    // Not on a plain hidden event: X11 sends shown, hidden, shown while a window is made, and
+    // a level started from the command line would open paused. Minimising and the focus cover
+    // the desktop; a phone sends the background events.
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-      PauseGame("the window was hidden");
+      PauseGame("the window was minimised");
       break;
     default:
       break;

@@ -66,6 +66,18 @@ TEST_F(Lifecycle, TheBackgroundEventsOfTheWatchPauseOnTheNextFrame) {
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+TEST_F(Lifecycle, TheHiddenEventOfAWindowBeingMadeLeavesTheLevelRunning) {
+  UiHarness game(folder.Path());
+  app::AppLifecycle lifecycle;
+  game.StartClassic();
+  for (Uint8 event : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}) {
+    lifecycle.HandleEvent(WindowEvent(event));
+  }
+  game.Run(1);
+  EXPECT_FALSE(game.Shown("GamePage/PausePopup"));
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
 TEST_F(Lifecycle, OutsideALevelInPlayLosingTheWindowChangesNothing) {
   UiHarness game(folder.Path());
   app::AppLifecycle lifecycle;
