@@ -14,6 +14,7 @@
 #include "engine/render/TextCache.h"
 #include "engine/render/TextMesh.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/TempFolder.h"
 
 namespace rendertest {
 namespace {
@@ -305,7 +306,8 @@ TEST_F(OffscreenScene, SavedPngHoldsTheFramePixels) {
   auto red = SolidSprite(20, 20, kRed);
   Object({0, 0}).AddComponent<engine::SpriteRenderer>().sprite = red.get();
   RenderFrame();
-  auto file = std::filesystem::temp_directory_path() / "pepperloft_render_test.png";
+  const engine::testing::TempFolder folder;
+  const std::filesystem::path file = folder / "frame.png";
   ASSERT_TRUE(target.SavePng(file.string()));
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   ASSERT_NE(loaded, nullptr);
@@ -320,7 +322,6 @@ TEST_F(OffscreenScene, SavedPngHoldsTheFramePixels) {
   EXPECT_EQ(ColorText(pixel(5, 5)), ColorText(kBackground));
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(loaded);
-  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/CaseNames.h"
+#include "tests/support/TempFolder.h"
 #include "tools/levelcheck/JumpReach.h"
 #include "tools/levelcheck/LevelChecker.h"
 
@@ -154,7 +155,8 @@ int RunTool(const std::string& arguments, const std::filesystem::path& output) {
 }
 
 TEST(LevelToolsChecker, ToolExitsNonZeroOnlyOnErrors) {
-  const std::filesystem::path output = std::filesystem::temp_directory_path() / "levelcheck_out";
+  const engine::testing::TempFolder folder;
+  const std::filesystem::path output = folder / "levelcheck_out";
   const std::string good = (kBadLevels / "level9_9.json").string();
   const std::string warned = (kBadLevels / "unknown_layer.json").string();
   const std::string broken = (kBadLevels / "no_finish.json").string();
@@ -162,7 +164,6 @@ TEST(LevelToolsChecker, ToolExitsNonZeroOnlyOnErrors) {
   EXPECT_EQ(RunTool(warned, output), 0);
   EXPECT_EQ(RunTool(good + " " + broken, output), 1);
   EXPECT_EQ(RunTool(broken + " --dialect sideways", output), 2);
-  std::filesystem::remove(output);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <sys/wait.h>
 
+#include "tests/support/TempFolder.h"
 #include "tests/tools_sound/WavFileReader.h"
 
 namespace {
@@ -16,15 +17,6 @@ namespace fs = std::filesystem;
 // The command-line tool as the build runs it: a separate process per clip.
 class SfxsynthToolTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("sfxsynth_tool_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Write(const std::string& name, const std::string& text) const {
     const fs::path path = dir_ / name;
     std::ofstream(path) << text;
@@ -42,7 +34,9 @@ class SfxsynthToolTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  fs::path dir_;
+  // A folder of this run's own: several runs of the suite may share the machine.
+  const engine::testing::TempFolder folder_;
+  const fs::path dir_ = folder_.Path();
   std::string output_;
 };
 
