@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/CaseNames.h"
+#include "tests/support/TempFolder.h"
 #include "tests/tools_art/ArtTestSupport.h"
 #include "tools/artmaker/ArtMaker.h"
 #include "tools/artmaker/PngCodec.h"
@@ -95,12 +96,10 @@ TEST(SheetOutput, ATiledCopyIsAtMapPixelsAndTheGameKeepsTheArtPixels) {
   const Rows tiled = {"KKyyRR", "KKyyRR", "......", "......", "WWKKWW", "WWKKWW"};
   EXPECT_EQ(RowsFromImage(artmaker::DecodePng(output.tiledPng)), tiled);
 
-  const auto root = std::filesystem::temp_directory_path() / "artmaker_tiled_copy";
-  std::filesystem::remove_all(root);
-  artmaker::WriteSheet(output, root.string());
+  const engine::testing::TempFolder root;
+  artmaker::WriteSheet(output, root.Path().string());
   EXPECT_EQ(artmaker::DecodePng(ReadFileBytes(root / "Test" / "tiny.art.png")).Width(), 3);
   EXPECT_EQ(artmaker::DecodePng(ReadFileBytes(root / "Test" / "tiny.png")).Width(), 6);
-  std::filesystem::remove_all(root);
 }
 
 TEST(SheetOutput, NoClipsKeyWithoutClips) {
@@ -165,8 +164,8 @@ std::vector<char> ReadBytes(const std::filesystem::path& path) {
 }
 
 TEST(SheetOutput, SameSourceWritesTheSameBytes) {
-  const auto root = std::filesystem::temp_directory_path() / "artmaker_repro";
-  std::filesystem::remove_all(root);
+  const engine::testing::TempFolder folder;
+  const std::filesystem::path root = folder / "out";
   std::vector<char> firstPng;
   std::vector<char> firstJson;
   for (int run = 0; run < 2; ++run) {
@@ -186,7 +185,6 @@ TEST(SheetOutput, SameSourceWritesTheSameBytes) {
   }
   const std::string text(firstPng.begin(), firstPng.end());
   EXPECT_EQ(text.find("tIME"), std::string::npos) << "a time chunk would change every build";
-  std::filesystem::remove_all(root);
 }
 
 TEST(Preview, ShowsGridCheckerboardAndLabels) {
