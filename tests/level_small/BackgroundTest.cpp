@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Calls, LevelSmallBackgroundSwitchTest,
                                            SwitchCase{{1, 2, 3, 0}, {true, false, false, false}}),
                          [](const auto& info) {
                            std::string name = "groups";
-                           for (int group : info.param.calls) name += "_" + std::to_string(group);
+                           for (int group : info.param.calls)
+                             name += testing_support::JoinedName("_", std::to_string(group));
                            return name;
                          });
 
@@ -152,8 +153,9 @@ INSTANTIATE_TEST_SUITE_P(Times, LevelSmallAutoScrollTest,
                          ::testing::Values(DriftCase{1, 1}, DriftCase{1, 2.5f}, DriftCase{0.5f, 2},
                                            DriftCase{0, 1}),
                          [](const auto& info) {
-                           return "scale_" + testing_support::TestNameOf(info.param.timeScale) +
-                                  "_for_" + testing_support::TestNameOf(info.param.seconds) + "s";
+                           return testing_support::JoinedName(
+                               "scale_", testing_support::TestNameOf(info.param.timeScale), "_for_",
+                               testing_support::TestNameOf(info.param.seconds), "s");
                          });
 
 }  // namespace

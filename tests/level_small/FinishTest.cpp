@@ -66,8 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Heights, LevelSmallFlagSlideTest,
                          ::testing::Values(SlideCase{1, 5, 1.0f}, SlideCase{0, 2.8f, 0.7f},
                                            SlideCase{-3, 3, 1.5f}),
                          [](const auto& info) {
-                           return "pole_" + testing_support::TestNameOf(info.param.poleY) +
-                                  "_hero_" + testing_support::TestNameOf(info.param.heroY);
+                           return testing_support::JoinedName(
+                               "pole_", testing_support::TestNameOf(info.param.poleY), "_hero_",
+                               testing_support::TestNameOf(info.param.heroY));
                          });
 
 TEST_F(LevelSmallFinishTest, PlacingThePoleAgainPutsTheFlagBackOnTopEvenMidSlide) {

@@ -102,7 +102,9 @@ TEST_P(LevelSmallScoreTextTest, ShowsItsTextOnTheMapRootAndRisesThreeTenthsInOne
 INSTANTIATE_TEST_SUITE_P(Positions, LevelSmallScoreTextTest,
                          ::testing::Values(ScoreCase{{3, -2}, "100"}, ScoreCase{{0, 0}, "1000"},
                                            ScoreCase{{-1.5f, 4}, "5000"}),
-                         [](const auto& info) { return "score_" + info.param.score; });
+                         [](const auto& info) {
+                           return testing_support::JoinedName("score_", info.param.score);
+                         });
 
 TEST_F(LevelSmallSpawningTest, ScoreTextFromThePoolRisesFromItsNewPlace) {
   map->CreateScoreText({1, 1}, "100");

@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(TimeScales, LevelSmallUnscaledTimeParticleTest,
                          ::testing::Values(PauseCase{0, true}, PauseCase{0.005f, true},
                                            PauseCase{0.01f, false}, PauseCase{1, false}),
                          [](const auto& info) {
-                           return "scale_" + testing_support::TestNameOf(info.param.timeScale);
+                           return testing_support::JoinedName(
+                               "scale_", testing_support::TestNameOf(info.param.timeScale));
                          });
 
 }  // namespace

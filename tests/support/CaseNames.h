@@ -35,6 +35,14 @@ inline std::string TestNameOf(float value) {
   return name;
 }
 
+/// Parts appended into one test name: `JoinedName("scale_", TestNameOf(0.5f))` is "scale_0p5".
+template <class... Parts>
+std::string JoinedName(const Parts&... parts) {
+  std::string name;
+  (name.append(std::string_view(parts)), ...);
+  return name;
+}
+
 /// Names each case of a parameterised suite after its `name` field, so that ctest names read
 /// as the case and stay the same from run to run:
 /// `INSTANTIATE_TEST_SUITE_P(Cases, Suite, Values(...), testing_support::CaseName());`
