@@ -27,16 +27,20 @@ constexpr int kCanvasOrder = 10;
 /// About a thumb wide on a phone held sideways; the 32-pixel pictures scale up by 3.75.
 constexpr Vec2 kButtonSize{120, 120};
 /// The part of each button that answers a touch reaches this far beyond its picture: a thumb
-/// that lands a little off still presses it (on a phone 120 units are well over 48 dp).
-constexpr float kHitMargin = 20;
-/// Button centres. Left and right under the left thumb, down between and below them, all
-/// clear of each other and of the screen's edge.
-constexpr Vec2 kLeft{100, 184};
-constexpr Vec2 kRight{260, 184};
-constexpr Vec2 kDown{180, 62};
-/// Jump under the right thumb, fire inside it, a little lower.
-constexpr Vec2 kJump{-110, 150};
-constexpr Vec2 kFire{-270, 90};
+/// that lands a little off still presses it (150 units are about 100 dp on a phone, well over
+/// the 48 dp a finger needs), and neighbours' hit areas meet without overlapping.
+constexpr float kHitMargin = 15;
+/// The controls sit on a deck along the screen's bottom, under the world: the view moves up
+/// to keep the hero, the ground ahead and the hints above it.
+constexpr float kDeckHeight = 180;
+/// Button centres, in one row on the deck. Left, right, then down (only for pipes) under the
+/// left thumb; jump under the right thumb, fire beside it.
+constexpr float kRow = 90;
+constexpr Vec2 kLeft{90, kRow};
+constexpr Vec2 kRight{240, kRow};
+constexpr Vec2 kDown{390, kRow};
+constexpr Vec2 kJump{-95, kRow};
+constexpr Vec2 kFire{-245, kRow};
 }  // namespace layout
 
 TouchControls::Control AddControl(engine::Scene& scene, GameObject& canvas, const char* name,
@@ -73,12 +77,25 @@ TouchControls::Control AddControl(engine::Scene& scene, GameObject& canvas, cons
 void BuildTouchControls(engine::Scene& scene) {
   GameObject& canvas = scene.CreateObject("TouchControls");
   canvas.SetLayer(GameLayers::kUI);
-  canvas.AddComponent<engine::Canvas>().sortingOrder = layout::kCanvasOrder;
+  auto& screen = canvas.AddComponent<engine::Canvas>();
+  screen.sortingOrder = layout::kCanvasOrder;
+  // The deck keeps its height on every screen, as the view's room under it does.
+  screen.matchWidthOrHeight = 1;
   auto& controls = canvas.AddComponent<TouchControls>();
   GameObject& buttons = scene.CreateObject("Buttons", &canvas.transform());
   buttons.SetLayer(GameLayers::kUI);
   buttons.AddComponent<engine::UiRect>().Stretch();
   controls.Buttons = &buttons;
+  GameObject& deck = scene.CreateObject("Deck", &buttons.transform());
+  deck.SetLayer(GameLayers::kUI);
+  auto& deckRect = deck.AddComponent<engine::UiRect>();
+  deckRect.anchorMin = {0, 0};
+  deckRect.anchorMax = {1, 0};
+  deckRect.pivot = {0.5f, 0};
+  deckRect.sizeDelta = {0, layout::kDeckHeight};
+  deck.AddComponent<engine::UiImage>().color = engine::Color::FromBytes(26, 26, 58, 235);
+  controls.Deck = &deckRect;
+  controls.deckHeight = layout::kDeckHeight;
   constexpr Vec2 kBottomLeft{0, 0};
   constexpr Vec2 kBottomRight{1, 0};
   controls.Left = AddControl(scene, buttons, "touch_left", kBottomLeft, layout::kLeft);

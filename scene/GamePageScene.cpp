@@ -32,11 +32,11 @@ constexpr float kBarFont = 30;
 constexpr float kIcon = 44;
 constexpr float kCornerButton = 88;
 /// The popups' panels.
-constexpr Vec2 kResultPanel{760, 520};
+constexpr Vec2 kResultPanel{880, 520};
 constexpr Vec2 kPausePanel{560, 360};
 constexpr Vec2 kRatePanel{640, 320};
 constexpr Vec2 kContinuePanel{560, 420};
-constexpr Vec2 kWideButton{230, 84};
+constexpr Vec2 kWideButton{250, 84};
 constexpr float kTitleFont = 46;
 constexpr float kInfoFont = 32;
 }  // namespace layout
@@ -92,6 +92,12 @@ void BuildTopBar(engine::Scene& scene, GameObject& object, GamePage& page) {
   page.TextLive = &Figure(scene, lives, "TextLive", "icon_life", 0, 100);
   page.ScoreTextTransform = &page.TextScore->transform();
   page.CoinTextTransform = &page.TextCoin->transform();
+  GameObject& hint = UiParts::Node(scene, object, "HintPanel", layout::kTop,
+                                   {0, -layout::kBarHeight - 10}, {720, 64}, false);
+  UiParts::Image(hint, "panel_dark", 4).raycastTarget = false;
+  page.HintPanel = &hint;
+  page.HintText = &UiParts::Text(UiParts::Fill(scene, hint, "Text"), "", 30);
+  page.HintText->color = kWarmWhite;
   // The pause button sits in the corner of the play area, under the bar.
   UiParts::IconButton(scene, object, "ButtonPause", layout::kTopRight,
                       {-16, -layout::kBarHeight - 12}, layout::kCornerButton, "btn_pause",
@@ -147,13 +153,13 @@ void BuildResultPopup(engine::Scene& scene, GameObject& object, GamePage& page) 
     page.*row.field = &text;
   }
   engine::UiButton& home = UiParts::TextButton(scene, panel, "ButtonHome", layout::kBottom,
-                                               {-250, 44}, layout::kWideButton, "blue",
+                                               {-280, 44}, layout::kWideButton, "blue",
                                                "<<选择模式", [&page] { page.ButtonHome(); });
   engine::UiButton& newGame = UiParts::TextButton(scene, panel, "ButtonNewGame", layout::kBottom,
                                                   {0, 44}, layout::kWideButton, "red", "<<新游戏>>",
                                                   [&page] { page.ButtonNewGame(); });
   engine::UiButton& next =
-      UiParts::TextButton(scene, panel, "ButtonNext", layout::kBottom, {250, 44},
+      UiParts::TextButton(scene, panel, "ButtonNext", layout::kBottom, {280, 44},
                           layout::kWideButton, "green", "继续>>", [&page] { page.ButtonNext(); });
   next.gameObject().AddComponent<ButtonScalePingPong>();
   page.ButtonHomeObj = &home.gameObject();

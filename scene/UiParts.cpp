@@ -22,7 +22,7 @@ namespace UiParts {
 
 namespace {
 /// Labels sit on the wide buttons at this share of the button's height.
-constexpr float kLabelShare = 0.45f;
+constexpr float kLabelShare = 0.4f;
 /// The 9-slice margins of the wide buttons and panels, sprite pixels.
 constexpr float kButtonBorder = 4;
 

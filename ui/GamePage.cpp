@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/render/Color.h"
+#include "engine/render/TextMesh.h"
 #include "engine/store/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiText.h"
@@ -14,6 +15,7 @@
 #include "game/ManagerController.h"
 #include "game/PrefKeys.h"
 #include "level/GameMap.h"
+#include "level/TextTutorial.h"
 #include "player/PlayerController.h"
 #include "services/Advertising.h"
 #include "services/AnalyticsEvents.h"
@@ -122,8 +124,24 @@ void GamePage::SetTimePlay(int seconds) {
 }
 
 void GamePage::Update() {
+  ShowHint();
   if (!TextTime) return;
   TextTime->color = timeWarning_ ? engine::Color::FromBytes(255, 80, 60) : engine::Color::White();
+}
+
+void GamePage::ShowHint() {
+  TextTutorial* hint = TextTutorial::Instance;
+  bool shown = hint && hint->_view && hint->gameObject().activeInHierarchy();
+  if (HintPanel && HintPanel->activeSelf() != shown) HintPanel->SetActive(shown);
+  if (!shown || !HintPanel) return;
+  // The panel says it where the world text would sit over the hero or the controls.
+  if (hint->_view->enabled()) hint->_view->SetEnabled(false);
+  if (HintText) {
+    // One line on the panel: the world text's breaks follow a space already.
+    std::string text = hint->_view->text;
+    std::erase(text, '\n');
+    HintText->text = text;
+  }
 }
 
 void GamePage::SetScore(int score) {

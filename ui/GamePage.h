@@ -47,6 +47,9 @@ class GamePage : public BasePage, public engine::SceneInstance<GamePage> {
   engine::GameObject* ButtonHomeObj = nullptr;
   engine::UiText* TextButtonHomeInPause = nullptr;
   engine::GameObject* RateUsPanel = nullptr;
+  /// The readable panel the tutorial hints show on, in place of the text in the world.
+  engine::GameObject* HintPanel = nullptr;
+  engine::UiText* HintText = nullptr;
   /// Pulsed by the hub when Modern points turn into coins.
   engine::Transform* ScoreTextTransform = nullptr;
   engine::Transform* CoinTextTransform = nullptr;
@@ -54,7 +57,8 @@ class GamePage : public BasePage, public engine::SceneInstance<GamePage> {
   GamePage() { SetCallbacks(kUpdate); }
   void Awake() override;
   void OnDestroy() override;
-  /// Keeps the time's warning look in step with the time left.
+  /// Keeps the time's warning look in step with the time left, and the hint panel with the
+  /// tutorial hint shown.
   void Update() override;
 
   /// "Classic", "Troll", "Modern" by the map's mode; empty otherwise.
@@ -117,6 +121,7 @@ class GamePage : public BasePage, public engine::SceneInstance<GamePage> {
   static const char* SelectionPage();
   static void SetText(engine::UiText* text, std::string value);
   void FillInformation();
+  void ShowHint();
 
   bool timeWarning_ = false;
 };

@@ -10,6 +10,8 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "services/Advertising.h"
+#include "services/HouseAds.h"
 
 using engine::Input;
 using engine::Key;
@@ -145,11 +147,24 @@ engine::UiButton* MenuFocus::Neighbour(MenuScreen& screen, Direction direction) 
   return best ? best : focused_;
 }
 
+bool MenuFocus::AnswerAdvertisement() {
+  HouseAds* ads = Advertising::Instance ? Advertising::Instance->houseAds() : nullptr;
+  if (!ads || ads->showing() == HouseAds::Showing::Nothing) return false;
+  // A full-screen ad covers the pages: the back key and the press key close it (once it may
+  // be closed); nothing reaches the page beneath.
+  if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back) ||
+      Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space)) {
+    ads->Close();
+  }
+  return true;
+}
+
 void MenuFocus::Update() {
   if (!Input::pointerEvents().empty() && keysInUse_) {
     keysInUse_ = false;
     ShowRing(false);
   }
+  if (AnswerAdvertisement()) return;
   MenuScreen* front = MenuScreen::Front();
   FollowFront(front);
   if (!screen_) return;

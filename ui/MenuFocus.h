@@ -40,6 +40,8 @@ class MenuFocus : public engine::Component, public engine::SceneInstance<MenuFoc
   bool IsFocusable(MenuScreen& screen, engine::UiButton* button) const;
   engine::UiButton* Neighbour(MenuScreen& screen, MenuScreen::Direction direction);
   void FollowFront(MenuScreen* front);
+  /// Keys for a full-screen advertisement on screen; true while one is.
+  bool AnswerAdvertisement();
   void ShowRing(bool shown);
 
   engine::UiButton* focused_ = nullptr;

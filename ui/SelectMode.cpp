@@ -27,6 +27,12 @@ void SelectMode::ButtonClassicModeClick() {
     hub->Live = engine::Prefs::GetInt(PrefKeys::kClassicLife, 3);
     hub->Coin = engine::Prefs::GetInt(PrefKeys::kClassicCoin, 0);
     hub->Score = engine::Prefs::GetInt(PrefKeys::kClassicScore, 0);
+    // The top bar under the dialog shows the run it offers (its clock starts with the level).
+    if (GamePage* shown = GamePage::Instance) {
+      shown->SetCoin(hub->Coin);
+      shown->SetScore(hub->Score);
+      shown->SetLive(hub->Live);
+    }
   }
   if (GameMap::Instance) {
     GameMap::Instance->Map = engine::Prefs::GetInt(PrefKeys::kClassicMap, 1);

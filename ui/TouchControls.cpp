@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -74,6 +75,14 @@ void TouchControls::ShowWhenPlaying() {
   bool playing = !front || front->keysToGame;
   bool shown = playing && !keysInUse_;
   if (Buttons && Buttons->activeSelf() != shown) Buttons->SetActive(shown);
+  MakeRoom(shown);
+}
+
+void TouchControls::MakeRoom(bool shown) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  float room = scaledDeck_ / kLayoutHeight * 2 * camera->halfHeight - kGroundRoom;
+  camera->viewShift.y = shown && room > 0 ? -room : 0;
 }
 
 void TouchControls::ApplySettings() {
@@ -93,6 +102,9 @@ void TouchControls::ApplySettings() {
     rect->sizeDelta = placements_[i].size * scale;
   }
   placed_ = true;
+  // The deck grows with the buttons and rises with them.
+  scaledDeck_ = deckHeight * scale + lift;
+  if (Deck) Deck->sizeDelta.y = scaledDeck_;
 }
 
 void TouchControls::ShowState(const Control& control) {

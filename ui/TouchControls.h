@@ -33,6 +33,14 @@ class TouchControls : public engine::Component, public engine::SceneInstance<Tou
   Control Left, Right, Down, Jump, Fire;
   /// The parent of the buttons, hidden with them. Scene-configured.
   engine::GameObject* Buttons = nullptr;
+  /// The band under the world the buttons sit on, and its height in canvas units of the
+  /// 720-unit-high layout. Scene-configured.
+  engine::UiRect* Deck = nullptr;
+  float deckHeight = 0;
+  /// World units of ground under the hero the deck may cover (a row and a half of the two
+  /// classic ground rows): the dirt goes under the deck, the top of the ground stays in view.
+  static constexpr float kGroundRoom = 0.84f;
+  static constexpr float kLayoutHeight = 720;
 
   TouchControls() { SetCallbacks(kUpdate); }
   void Awake() override;
@@ -50,6 +58,8 @@ class TouchControls : public engine::Component, public engine::SceneInstance<Tou
  private:
   static void ShowState(const Control& control);
   void ShowWhenPlaying();
+  /// Moves the world's view up while the deck shows, down again when it hides.
+  void MakeRoom(bool shown);
 
   struct Placement {
     engine::Vec2 position;
@@ -58,6 +68,7 @@ class TouchControls : public engine::Component, public engine::SceneInstance<Tou
   Placement placements_[5];
   bool placed_ = false;
   bool keysInUse_ = false;
+  float scaledDeck_ = 0;
 
   /// The jump went down this frame: the press itself jumped, the boost starts next frame.
   bool jumpPressedThisFrame_ = false;

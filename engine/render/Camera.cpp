@@ -27,7 +27,7 @@ Camera::~Camera() {
 
 CameraView Camera::ViewFor(Vec2 viewPixels) const {
   CameraView v;
-  v.center = transform().position().xy();
+  v.center = transform().position().xy() + viewShift;
   v.halfHeight = halfHeight;
   v.viewSize = viewPixels;
   return v;

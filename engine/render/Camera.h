@@ -17,6 +17,10 @@ class Camera : public Component {
 
   /// World units from the middle of the view to its top edge.
   float halfHeight = 5;
+  /// World units from the camera's position to the middle of what it shows: the game moves
+  /// its view this way to keep room under the world for the on-screen controls, without
+  /// moving the camera the game logic follows.
+  Vec2 viewShift{};
   /// What the view shows where nothing is drawn.
   Color background = Color::FromBytes(92, 148, 252);
 

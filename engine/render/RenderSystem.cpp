@@ -80,8 +80,9 @@ void RenderSystem::DrawWorldItems(RenderBackend& target, const CameraView& view)
 }
 
 bool RenderSystem::DrawWorldAtArtResolution(RenderBackend& target, const Camera& camera) {
-  ArtResolution plan = ArtResolution::Plan(target.screenSize(), camera.transform().position().xy(),
-                                           camera.halfHeight, artPixelsPerUnit_);
+  ArtResolution plan =
+      ArtResolution::Plan(target.screenSize(), camera.ViewFor(target.screenSize()).center,
+                          camera.halfHeight, artPixelsPerUnit_);
   if (plan.targetWidth <= 0 ||
       !target.BeginWorldTarget(plan.targetWidth, plan.targetHeight, camera.background)) {
     return false;

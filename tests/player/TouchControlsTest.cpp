@@ -12,11 +12,11 @@ namespace {
 
 // Headless, pointers are in pixels of the 1280x720 reference layout, y down. The game scene's
 // interface system samples before the test's input system, so a touch acts one frame later.
-constexpr engine::Vec2 kLeftButton{100, 720 - 184};
-constexpr engine::Vec2 kRightButton{260, 720 - 184};
-constexpr engine::Vec2 kDownButton{180, 720 - 62};
-constexpr engine::Vec2 kJumpButton{1280 - 110, 720 - 150};
-constexpr engine::Vec2 kFireButton{1280 - 270, 720 - 90};
+constexpr engine::Vec2 kLeftButton{90, 720 - 90};
+constexpr engine::Vec2 kRightButton{240, 720 - 90};
+constexpr engine::Vec2 kDownButton{390, 720 - 90};
+constexpr engine::Vec2 kJumpButton{1280 - 95, 720 - 90};
+constexpr engine::Vec2 kFireButton{1280 - 245, 720 - 90};
 
 class Touch : public ::testing::Test {
  protected:
