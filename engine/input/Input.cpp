@@ -19,6 +19,7 @@ void Input::Latch(const InputFrame& frame) {
   frame_.down = frame.down;
   frame_.up = frame.up;
   frame_.frameTime = frame.frameTime;
+  frame_.wheel = frame.wheel;
   frame_.pointerEvents.assign(frame.pointerEvents.begin(), frame.pointerEvents.end());
 
   std::erase_if(pointers_, [](const Pointer& p) { return !p.held; });

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "game/PrefKeys.h"
+#include "tests/ui/UiHarness.h"
+#include "ui/LevelItem.h"
+#include "ui/ScrollGrid.h"
+#include "ui/SelectOtherLevel.h"
+
+using engine::Key;
+using ui_testing::UiHarness;
+
+namespace {
+
+class ModernList : public ::testing::Test {
+ protected:
+  void Open(UiHarness& game) {
+    game.Run(1);
+    game.Click("HomePage/ButtonPlay");
+    game.FinishSwitch();
+    game.Click("ModePage/ButtonModern");
+    game.FinishSwitch();
+    game.Run(2);
+  }
+  static bool RowShown(int level) {
+    return SelectOtherLevel::Instance->Item(level)->gameObject().activeSelf();
+  }
+  engine::testing::TempFolder folder;
+};
+
+TEST_F(ModernList, EightyButtonsScrollByDragWheelAndKeysShowingWholeRowsOnly) {
+  UiHarness game(folder.Path());
+  Open(game);
+  ASSERT_EQ(game.currentPage(), "ModernLevelPage");
+  ScrollGrid& grid = *ScrollGrid::Instance;
+  EXPECT_EQ(SelectOtherLevel::Instance->itemCount(), 80);
+  EXPECT_TRUE(RowShown(1));
+  EXPECT_TRUE(RowShown(32)) << "four rows of eight";
+  EXPECT_FALSE(RowShown(33));
+
+  // Keys: the focus walks down the grid and the grid follows it to the last level.
+  game.Press(Key::Down);
+  EXPECT_EQ(game.FocusedName(), "Level 1") << "the first key brings the ring back";
+  for (int row = 0; row < 9; ++row) game.Press(Key::Down);
+  EXPECT_EQ(game.FocusedName(), "Level 73");
+  EXPECT_TRUE(RowShown(80));
+  EXPECT_FLOAT_EQ(grid.offset(), grid.maxOffset());
+  game.Press(Key::Right);
+  EXPECT_EQ(game.FocusedName(), "Level 74");
+
+  // The wheel: one row a notch.
+  game.keys.Wheel(50);
+  game.Run(1);
+  EXPECT_EQ(grid.offset(), 0) << "no further than the top";
+  game.keys.Wheel(-2);
+  game.Run(1);
+  EXPECT_FLOAT_EQ(grid.offset(), 2 * grid.rowHeight);
+  EXPECT_FALSE(RowShown(16));
+  EXPECT_TRUE(RowShown(17));
+  EXPECT_TRUE(RowShown(48));
+
+  // A drag upwards pulls the lower rows in, and its release taps nothing.
+  engine::Vec2 start = game.ScreenCentre(game.Get("ModernLevelPage/Grid"));
+  game.keys.PointerDown(0, start);
+  game.Run(1);
+  game.keys.PointerMove(0, start - engine::Vec2{0, 300});
+  game.Run(1);
+  EXPECT_GT(grid.offset(), 250);
+  game.keys.PointerUp(0, start - engine::Vec2{0, 300});
+  game.Run(20);
+  EXPECT_EQ(game.currentPage(), "ModernLevelPage") << "a drag is no tap";
+}
+
+TEST_F(ModernList, TheGestureOnTheSoundButtonOpensEveryLevelAtTheNextStart) {
+  {
+    UiHarness game(folder.Path());
+    game.Run(1);
+    // Five quick presses within a second.
+    engine::Vec2 button = game.ScreenCentre(game.Get("HomePage/SoundButton"));
+    for (int press = 0; press < 5; ++press) {
+      game.keys.PointerDown(0, button);
+      game.Run(1);
+      game.keys.PointerUp(0, button);
+      game.Run(2);
+    }
+    EXPECT_EQ(engine::Prefs::GetInt(PrefKeys::kMaxOtherPlayed, 1), 80);
+  }
+  UiHarness again(folder.Path());
+  Open(again);
+  EXPECT_TRUE(SelectOtherLevel::Instance->Item(80)->IsOpen);
+}
+
+}  // namespace
