@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/store/Prefs.h"
 #include "ui/GamePage.h"
 
 namespace app {
@@ -57,6 +58,9 @@ void AppLifecycle::Poll() {
 void AppLifecycle::PauseGame(const char* why) {
   engine::Log::Info(std::string("App: ") + why + ".");
   if (GamePage::Instance) GamePage::Instance->PauseInBackground();
+  // A phone may end an app in the background without a word: what the run wrote goes from
+  // the journal into the store's file now.
+  engine::Prefs::Checkpoint();
 }
 
 }  // namespace app

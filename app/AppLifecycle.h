@@ -8,8 +8,8 @@ namespace app {
 
 /// The app's life around a level: when the window loses the focus or is minimised, or the
 /// app goes to the background (a phone's home key, a call), a level in play pauses with the
-/// pause popup, so coming back shows the paused game and never a lost level. The store needs
-/// nothing more: every write is already durable when it returns.
+/// pause popup, so coming back shows the paused game and never a lost level, and the store is
+/// checkpointed (its journal carried into the file).
 ///
 /// SDL delivers the background events of a phone through an event watch, possibly on another
 /// thread and before the app is suspended: the watch only raises a flag, and the frame loop

@@ -1,7 +1,11 @@
 #include <SDL.h>
+
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "app/AppLifecycle.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/store/Prefs.h"
 #include "tests/ui/UiHarness.h"
 
 using ui_testing::LogCount;
@@ -64,6 +68,23 @@ TEST_F(Lifecycle, TheBackgroundEventsOfTheWatchPauseOnTheNextFrame) {
   }
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+// The store's file alone, without its journal, holds what the run wrote once the app pauses.
+TEST_F(Lifecycle, LosingTheWindowCarriesTheStoresJournalIntoItsFile) {
+  UiHarness game(folder.Path());
+  app::AppLifecycle lifecycle;
+  game.StartClassic();
+  engine::Prefs::SetInt("LifecycleProbe", 42);
+  auto fileAlone = [&] {
+    const std::filesystem::path copy = folder.Path() / "copy.sqlite";
+    std::filesystem::copy_file(folder.Path() / "prefs.sqlite", copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    return engine::PreferenceStore(copy).GetInt("LifecycleProbe", -1);
+  };
+  EXPECT_EQ(fileAlone(), -1) << "the write waits in the journal";
+  lifecycle.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  EXPECT_EQ(fileAlone(), 42);
 }
 
 TEST_F(Lifecycle, TheHiddenEventOfAWindowBeingMadeLeavesTheLevelRunning) {
