@@ -170,7 +170,8 @@ void AddLevelButton(engine::Scene& scene, GameObject& container, Vec2 anchor, Ve
   auto& button = object.AddComponent<engine::UiButton>();
   button.pressedColor = engine::Color::FromBytes(220, 220, 220);
   GameObject& number = UiParts::Fill(scene, object, "Number");
-  UiParts::Text(number, "", layout::kNumberFont);
+  // Dark numbers read on the light open picture.
+  UiParts::Text(number, "", layout::kNumberFont).color = engine::Color::FromBytes(59, 54, 70);
   auto& item = object.AddComponent<Item>();
   item.UnLockLevelImg = UiParts::Sprite("level_open");
   item.LockLevelImg = UiParts::Sprite("level_locked");
