@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tools and its tests need; skips what is present.
+# Usage: tools/install-deps.sh [--fuzz]
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +12,12 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   tiled
 )
+
+# With --fuzz: clang and its sanitizer and libFuzzer runtimes, for the sanitized and fuzz builds
+# (PEPPERLOFT_FUZZ) that CI makes; nothing else needs them.
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
