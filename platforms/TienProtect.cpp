@@ -106,7 +106,9 @@ void TienProtect::SetPosition(engine::Vec2 position) {
 }
 
 void TienProtect::ShimmerHero(bool on) {
-  if (!Player || !Player->PlayerAnimation) return;
+  // While the scene is torn down the hero may be gone before the companion is disabled: only
+  // the registered hero is touched.
+  if (!Player || Player != PlayerController::Instance || !Player->PlayerAnimation) return;
   if (!on) {
     Player->PlayerAnimation->SetColor(engine::Color::White());
     return;
