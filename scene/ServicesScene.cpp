@@ -5,14 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
-#include "engine/render/SpriteSheet.h"
-#include "engine/render/SpriteSheets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "game/GameLayers.h"
+#include "scene/UiParts.h"
 #include "services/API.h"
 #include "services/Advertising.h"
 #include "services/HouseAdOverlay.h"
@@ -55,11 +54,6 @@ constexpr float kPanelMargin = 4;
 constexpr float kPopupMargin = 8;
 }  // namespace layout
 
-const engine::Sprite* UiSprite(const char* name) {
-  const engine::SpriteSheet* sheet = engine::SpriteSheets::Load("UI/ui");
-  return sheet ? sheet->FindSprite(name) : nullptr;
-}
-
 GameObject& UiObject(engine::Scene& scene, const char* name, GameObject& parent, Vec2 size,
                      Vec2 position = {}) {
   GameObject& object = scene.CreateObject(name, &parent.transform());
@@ -68,16 +62,6 @@ GameObject& UiObject(engine::Scene& scene, const char* name, GameObject& parent,
   rect.sizeDelta = size;
   rect.anchoredPosition = position;
   return object;
-}
-
-engine::UiImage& AddImage(GameObject& object, const char* sprite, float margin = 0) {
-  auto& image = object.AddComponent<engine::UiImage>();
-  image.sprite = sprite ? UiSprite(sprite) : nullptr;
-  if (margin > 0) {
-    image.sliced = true;
-    image.borders = {margin, margin, margin, margin};
-  }
-  return image;
 }
 
 engine::UiText& AddText(engine::Scene& scene, GameObject& parent, const char* name,
@@ -95,25 +79,25 @@ engine::UiText& AddText(engine::Scene& scene, GameObject& parent, const char* na
 GameObject& FullScreen(engine::Scene& scene, GameObject& canvas, const char* name) {
   GameObject& object = UiObject(scene, name, canvas, {});
   object.GetComponent<engine::UiRect>()->Stretch();
-  AddImage(object, nullptr).color = layout::kShade;
+  UiParts::Image(object, "").color = layout::kShade;
   object.AddComponent<engine::UiButton>();
   return object;
 }
 
 engine::UiButton& CloseButton(engine::Scene& scene, GameObject& parent, Vec2 position) {
   GameObject& close = UiObject(scene, "Close", parent, layout::kCloseButton, position);
-  AddImage(close, "btn_close");
+  UiParts::Image(close, "btn_close");
   return close.AddComponent<engine::UiButton>();
 }
 
 void BuildInterstitial(engine::Scene& scene, GameObject& canvas, HouseAdOverlay& overlay) {
   GameObject& screen = FullScreen(scene, canvas, "Interstitial");
   GameObject& card = UiObject(scene, "Card", screen, layout::kInterstitialCard);
-  AddImage(card, "popup", layout::kPopupMargin);
+  UiParts::Image(card, "popup", layout::kPopupMargin);
   card.AddComponent<engine::UiButton>().onClick.AddListener([] {
     if (HouseAds* ads = Advertising::Instance->houseAds()) ads->Click();
   });
-  AddImage(UiObject(scene, "Logo", card, layout::kLogo, {0, 120}), "logo");
+  UiParts::Image(UiObject(scene, "Logo", card, layout::kLogo, {0, 120}), "logo");
   AddText(scene, card, "Headline", "特洛尔模式：五关陷阱，等你来闯！", 40, {740, 60}, {0, 10},
           layout::kInk);
   AddText(scene, card, "Line", "Troll mode: five trick levels. Dare you?", 28, {740, 40}, {0, -60},
@@ -135,24 +119,24 @@ void BuildInterstitial(engine::Scene& scene, GameObject& canvas, HouseAdOverlay&
 void BuildRewardedVideo(engine::Scene& scene, GameObject& canvas, HouseAdOverlay& overlay) {
   GameObject& screen = FullScreen(scene, canvas, "RewardedVideo");
   GameObject& video = UiObject(scene, "Video", screen, layout::kVideoSize);
-  AddImage(video, nullptr).color = layout::kVideoScreen;
+  UiParts::Image(video, "").color = layout::kVideoScreen;
   video.AddComponent<engine::UiButton>().onClick.AddListener([] {
     if (HouseAds* ads = Advertising::Instance->houseAds()) ads->Click();
   });
   GameObject& logo = UiObject(scene, "Logo", video, layout::kLogo, {0, 90});
-  AddImage(logo, "logo");
+  UiParts::Image(logo, "logo");
   AddText(scene, video, "Line", "经典 · 特洛尔 · 现代：三种玩法，一个英雄", 34, {900, 50}, {0, -20},
           layout::kLight);
   overlay.RewardedCountdown =
       &AddText(scene, video, "Countdown", "", 30, {900, 44}, {0, -150}, layout::kLight);
   GameObject& bar = UiObject(scene, "Progress", video,
                              {layout::kProgressWidth, layout::kProgressHeight}, {0, -210});
-  AddImage(bar, nullptr).color = layout::kProgressBack;
+  UiParts::Image(bar, "").color = layout::kProgressBack;
   GameObject& fill = UiObject(scene, "Fill", bar, {0, layout::kProgressHeight});
   auto& fillRect = *fill.GetComponent<engine::UiRect>();
   fillRect.SetAnchor({0, 0.5f});
   fillRect.pivot = {0, 0.5f};
-  AddImage(fill, nullptr).color = layout::kProgressFill;
+  UiParts::Image(fill, "").color = layout::kProgressFill;
   const Vec2 corner{layout::kVideoSize.x / 2 - 30, layout::kVideoSize.y / 2 - 30};
   engine::UiButton& close = CloseButton(scene, video, corner);
   close.onClick.AddListener([] {
@@ -173,11 +157,11 @@ void BuildBanner(engine::Scene& scene, GameObject& canvas, HouseAdOverlay& overl
   auto& rect = *banner.GetComponent<engine::UiRect>();
   rect.SetAnchor({0.5f, 0});
   rect.pivot = {0.5f, 0};
-  AddImage(banner, "panel", layout::kPanelMargin);
+  UiParts::Image(banner, "panel", layout::kPanelMargin);
   banner.AddComponent<engine::UiButton>().onClick.AddListener([] {
     if (HouseAds* ads = Advertising::Instance->houseAds()) ads->ClickBanner();
   });
-  AddImage(UiObject(scene, "Logo", banner, {213, 40}, {-220, 0}), "logo");
+  UiParts::Image(UiObject(scene, "Logo", banner, {213, 40}, {-220, 0}), "logo");
   AddText(scene, banner, "Line", "现代模式：八十个新关卡", 30, {440, 50}, {110, 0}, layout::kInk);
   overlay.Banner = &banner;
   banner.SetActive(false);
