@@ -23,10 +23,11 @@ using engine::Key;
 
 namespace {
 
-constexpr uint64_t kSeed = 7;
+constexpr uint64_t kSeed = testing_support::kBotSeed;
 
+/// The fixture tests/fixtures/bot/NAME.json in `mode`'s dialect.
 std::string Fixture(const std::string& name, const std::string& mode = "classic") {
-  return mode + ":" + std::string(PEPPERLOFT_FIXTURE_DIR) + "/bot/" + name + ".json";
+  return testing_support::FixtureLevel("bot", name, mode);
 }
 
 /// The bot plays `level` from its start until it ends one way or another.

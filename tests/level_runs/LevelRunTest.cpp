@@ -27,7 +27,7 @@ using levelreport::ShippedLevel;
 namespace {
 
 // The seed of every bot run; a recording carries its own.
-constexpr uint64_t kSeed = 7;
+constexpr uint64_t kSeed = testing_support::kBotSeed;
 const std::filesystem::path kAssets = PEPPERLOFT_ASSET_DIR;
 const std::filesystem::path kReplays =
     std::filesystem::path(PEPPERLOFT_SOURCE_DIR) / "content" / "levels" / "replays";

@@ -86,7 +86,7 @@ TEST_F(Fish, ThreeInFourLeapRightwardsFromTheLeftOfTheScreen) {
   constexpr int kFish = 800;
   int rightwards = 0;
   float cameraX = hub().GameCameraTransform->position().x;
-  float bottomRow = (map().Height - 1) * -0.56f;
+  float bottomRow = (map().Height - 1) * -kTile;
   for (int i = 0; i < kFish; ++i) {
     spot->CreateFish();
     auto* fish = map().GameMapTransform->children().back()->gameObject().GetComponent<Monster8>();
@@ -120,7 +120,7 @@ TEST_F(Fish, AFishFollowsItsArcAndNoZoneTouchesIt) {
   EXPECT_NEAR(fish->RigidMonster->velocity().y, vy - 0.5f * 9.81f, 0.15f) << "light gravity";
   Step(8.0f);
   EXPECT_TRUE(fish->gameObject().activeInHierarchy()) << "the death zone leaves it alone";
-  EXPECT_LT(fish->transform().position().y, (map().Height - 1) * -0.56f - 5);
+  EXPECT_LT(fish->transform().position().y, (map().Height - 1) * -kTile - 5);
 }
 
 }  // namespace

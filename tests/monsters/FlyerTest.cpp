@@ -78,7 +78,7 @@ TEST_F(FlyingSpawner, RidesWithTheCameraAtTheLevelsMidHeight) {
   Frames(1);
   engine::Vec3 carrier = spawner->SpaceTransform->position();
   EXPECT_FLOAT_EQ(carrier.x, cameraX);
-  EXPECT_FLOAT_EQ(carrier.y, map().Height * -0.56f * 0.5f);
+  EXPECT_FLOAT_EQ(carrier.y, map().Height * -kTile * 0.5f);
   // Drifting 0.01 units a frame, out to 5 units either side and back.
   float x = spawner->transform().localPosition().x;
   Frames(1);

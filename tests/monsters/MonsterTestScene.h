@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,89 +9,56 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Scene.h"
-#include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/pool/ObjectPool.h"
-#include "engine/random/Random.h"
 #include "engine/render/TextMesh.h"
-#include "engine/resources/Resources.h"
-#include "engine/store/PreferenceStore.h"
-#include "engine/store/Prefs.h"
-#include "game/ManagerController.h"
 #include "level/GameMap.h"
 #include "monsters/Monster9.h"
 #include "monsters/MonsterBase.h"
 #include "player/PlayerController.h"
-#include "scene/GameScene.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/GameHarness.h"
 #include "ui/SoundController.h"
 
 namespace monsters_test {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
-inline constexpr float kTile = 0.56f;
+using testing_support::kFrame;
+using testing_support::kTile;
 /// The fixture levels' ground top (row 12's upper edge) and the row monsters stand in.
-inline constexpr float kGroundTop = -kTile * 12 + kTile / 2;
+inline constexpr float kGroundTop = testing_support::kFloorTop;
 inline constexpr int kStandRow = 11;
-inline constexpr uint64_t kSeed = 20240611;
-/// Seconds on the clock of a fixture level, as a classic level has.
-inline constexpr int kTimeLimit = 300;
+inline constexpr uint64_t kSeed = testing_support::kMonsterSeed;
 
 /// The centre of classic cell (column, row), in world units.
 inline engine::Vec2 Cell(int column, int row) {
-  return {kTile * static_cast<float>(column), -kTile * static_cast<float>(row)};
+  return testing_support::CellCentre(column, row);
 }
 
-/// The real game scene, headless, on the built resources, with a fresh preference store in a
-/// temporary folder and a seeded random generator. Levels come from tests/fixtures/monsters.
-class MonsterTestScene : public ::testing::Test {
+/// The game harness with the monster scenes' seed, as a test fixture. Levels come from
+/// tests/fixtures/monsters.
+class MonsterTestScene : public ::testing::Test, public testing_support::GameHarness {
  protected:
-  MonsterTestScene() {
-    engine::Log::SetEchoToStderr(false);
-    engine::Resources::SetRoot(PEPPERLOFT_ASSET_DIR);
-    store_ = std::make_unique<engine::PreferenceStore>(folder_ / "prefs.sqlite");
-    engine::Prefs::Install(store_.get());
-    engine::Random::Seed(kSeed);
-    scene_ = std::make_unique<engine::Scene>();
-    game_ = std::make_unique<GameScene>(*scene_);
-  }
-  ~MonsterTestScene() override {
-    game_.reset();
-    scene_.reset();
-    engine::Prefs::Install(nullptr);
-  }
-
-  engine::Scene& scene() { return *scene_; }
-  GameMap& map() { return game_->map(); }
-  ManagerController& hub() { return game_->hub(); }
-  PlayerController& hero() { return game_->hero(); }
-  engine::ObjectPool& pool() { return *engine::ObjectPool::Current(); }
+  MonsterTestScene() : GameHarness(testing_support::GameOptions().Seeded(kSeed)) {}
 
   /// Builds tests/fixtures/monsters/`name`.json.
   void Load(const std::string& name) {
-    std::string path = std::string(PEPPERLOFT_FIXTURE_DIR) + "/monsters/" + name + ".json";
-    ASSERT_TRUE(game_->StartLevel("classic:" + path));
+    ASSERT_TRUE(game().StartLevel(testing_support::FixtureLevel("monsters", name)));
     // A level file played directly does not set the clock; without time the hero dies after a
     // second and the game-over rebuild would take the monsters away.
-    hub().TimePlay = kTimeLimit;
+    hub().TimePlay = testing_support::kClassicTimeLimit;
     // Walkers that reach the hero must not end the level under a test either.
     hero().IsProteced = true;
   }
 
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) scene_->Frame(kFrame);
-  }
+  void Frames(int count) { GameHarness::Run(count); }
   /// Enough frames for at least one physics step (frames are shorter than the step).
   void PhysicsStep() { Frames(2); }
   /// Whole frames for about `seconds`.
-  void Step(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
+  void Step(float seconds) { RunSeconds(seconds); }
 
   /// Spawns `templateName` under the map root at `position`, as the level builder does.
   engine::GameObject& Spawn(const std::string& templateName, engine::Vec2 position) {
-    engine::GameObject* object =
-        pool().Spawn(templateName, map().GameMapTransform, engine::Vec3{position, 0});
+    engine::GameObject* object = GameHarness::Spawn(templateName, position);
     EXPECT_NE(object, nullptr) << templateName;
     return *object;
   }
@@ -107,7 +73,7 @@ class MonsterTestScene : public ::testing::Test {
   /// stand-in for the hero's body, a death zone.
   engine::GameObject& Zone(const char* tag, engine::Vec2 centre, engine::Vec2 size,
                            int layer = engine::Layers::kDefault) {
-    engine::GameObject& zone = scene_->CreateObject(std::string(tag) + "Zone", nullptr, false);
+    engine::GameObject& zone = scene().CreateObject(std::string(tag) + "Zone", nullptr, false);
     zone.SetTag(tag);
     zone.SetLayer(layer);
     zone.AddComponent<engine::Rigidbody>().SetKinematic(true);
@@ -125,10 +91,7 @@ class MonsterTestScene : public ::testing::Test {
   }
 
   /// Puts the hero at `position` at rest.
-  void PlaceHero(engine::Vec2 position) {
-    hero().transform().SetPosition({position, 0});
-    if (auto* body = hero().GetComponent<engine::Rigidbody>()) body->SetVelocity({});
-  }
+  void PlaceHero(engine::Vec2 position) { PutHero(position); }
 
   /// The texts of the floating scores under the map root, in spawn order.
   std::vector<std::string> ScoreTexts() {
@@ -152,12 +115,6 @@ class MonsterTestScene : public ::testing::Test {
     }
     return false;
   }
-
- private:
-  engine::testing::TempFolder folder_;
-  std::unique_ptr<engine::PreferenceStore> store_;
-  std::unique_ptr<engine::Scene> scene_;
-  std::unique_ptr<GameScene> game_;
 };
 
 }  // namespace monsters_test

@@ -44,11 +44,11 @@ class Platforms : public ::testing::Test {
   void Build(std::vector<std::string> layers, float heroX = 2) {
     layers.push_back(ObjectLayer("physics", {Box(-1, kFloorTop - 1, 64, kFloorTop)}));
     layers.push_back(ObjectLayer("player", {At(heroX, kFloorTop + 0.3f)}));
-    auto path = game.harness().WriteLevel("platforms.json", ModernLevel(kWidth, kHeight, layers));
+    auto path = game.WriteLevel("platforms.json", ModernLevel(kWidth, kHeight, layers));
     game.StartLevel("modern:" + path.string());
   }
   engine::GameObject& Only(const std::string& name) {
-    std::vector<engine::GameObject*> built = game.harness().Built(name);
+    std::vector<engine::GameObject*> built = game.Built(name);
     EXPECT_EQ(built.size(), 1u) << name;
     return *built.at(0);
   }

@@ -19,15 +19,15 @@ using hero_testing::kFrame;
 namespace {
 
 // The walker fixture: floor top at row 12, a walker at column 6, a coin at column 10.
-constexpr float kTile = 0.56f;
-constexpr float kFloorTop = -11.5f * kTile;
+using testing_support::kFloorTop;
+using testing_support::kTile;
 
 class Contacts : public ::testing::Test {
  protected:
   void SetUp() override {
     game.StartFixture("walker");
     game.Run(5);
-    std::vector<engine::GameObject*> walkers = game.harness().Built("Mon1");
+    std::vector<engine::GameObject*> walkers = game.Built("Mon1");
     ASSERT_EQ(walkers.size(), 1u);
     walker = walkers.front()->GetComponent<MonsterBase>();
     ASSERT_NE(walker, nullptr);
@@ -84,7 +84,7 @@ TEST_F(Contacts, FallingOntoAWalkerStompsItAndBounces) {
     HeroHarness fresh;
     fresh.StartFixture("walker");
     fresh.Run(5);
-    MonsterBase* monster = fresh.harness().Built("Mon1").front()->GetComponent<MonsterBase>();
+    MonsterBase* monster = fresh.Built("Mon1").front()->GetComponent<MonsterBase>();
     monster->NotForceToPlayer = c.notForceToPlayer;
     engine::Bounds body = monster->GetComponent<engine::Collider>()->bounds();
     fresh.PutHero(body.center.x, body.max().y + 0.6f);

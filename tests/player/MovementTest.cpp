@@ -16,8 +16,8 @@ using hero_testing::kFrame;
 namespace {
 
 // The flat fixture: floor top at row 12, a wall at column 30 (rows 8-11), tiles of 0.56.
-constexpr float kTile = 0.56f;
-constexpr float kFloorTop = -11.5f * kTile;
+using testing_support::kFloorTop;
+using testing_support::kTile;
 constexpr float kWallLeft = 30 * kTile - kTile / 2;
 
 /// A block on the "Box" layer that counts the strikes it receives.

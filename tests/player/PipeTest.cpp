@@ -18,8 +18,8 @@ using hero_testing::kFrame;
 
 namespace {
 
-constexpr float kTile = 0.56f;
-constexpr float kFloorTop = -11.5f * kTile;
+using testing_support::kFloorTop;
+using testing_support::kTile;
 
 bool Building(HeroHarness& game, const char* name) {
   return game.map().currentFile().find(name) != std::string::npos;
@@ -27,7 +27,7 @@ bool Building(HeroHarness& game, const char* name) {
 
 /// The pipe mouth built from the fixture's rectangle starting at column `column`.
 engine::GameObject* MouthAt(HeroHarness& game, int column) {
-  for (engine::GameObject* pipe : game.harness().Built("Pipe")) {
+  for (engine::GameObject* pipe : game.Built("Pipe")) {
     float left = pipe->transform().position().x -
                  pipe->GetComponent<engine::Collider>()->bounds().size.x / 2;
     if (std::fabs(left - (column * kTile - kTile / 2)) < 0.05f) return pipe;
@@ -206,7 +206,7 @@ TEST(Pipes, ModernLevelPipesLeadToTheirFallAndSpawnPipesAndShutWithoutOne) {
         60, 20,
         {ObjectLayer("physics", {RectObject(0, 480, 1900, 64)}),
          ObjectLayer("player", {PointObject(216, 460)}), ObjectLayer("hidden_bonus_level", pipes)});
-    auto path = game.harness().WriteLevel("pipes.json", level);
+    auto path = game.WriteLevel("pipes.json", level);
     engine::Log::Clear();
     game.StartLevel("modern:" + path.string());
     game.Run(30);

@@ -1,72 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "engine/core/Scene.h"
 #include "engine/input/InputRecordingReader.h"
 #include "engine/input/InputRecordingWriter.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/ReplayInput.h"
 #include "engine/input/VirtualInput.h"
-#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/random/Random.h"
-#include "engine/resources/Resources.h"
-#include "engine/store/PreferenceStore.h"
-#include "engine/store/Prefs.h"
 #include "player/PlayerController.h"
-#include "scene/GameScene.h"
-#include "tests/support/TempFolder.h"
-#include "ui/GamePage.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/GameHarness.h"
 
 using engine::Key;
 
 namespace {
 
-const std::string kRecording = std::string(PEPPERLOFT_SOURCE_DIR) + "/tests/player/level1_1.input";
-constexpr float kFrame = 1.0f / 60.0f;
-// Five minutes of play at most: the level's time limit.
-constexpr int kFrameLimit = 300 * 60;
+using testing_support::GameHarness;
+using testing_support::kFrame;
+using testing_support::kLevel1_1Recording;
+using testing_support::kTimeLimitFrames;
 
-/// The game set up the way the program sets it up for `--level classic:1-1 --headless`: a
-/// fresh store, the seed, the input system ahead of the game scene's own systems.
-class ProgramRun {
- public:
-  /// `recorder` (optional) records from the first frame on, as `--record` does.
-  ProgramRun(engine::InputSource& source, uint64_t seed,
-             engine::InputRecordingWriter* recorder = nullptr) {
-    engine::Log::SetEchoToStderr(false);
-    engine::Resources::SetRoot(PEPPERLOFT_ASSET_DIR);
-    store_ = std::make_unique<engine::PreferenceStore>(folder_ / "prefs.sqlite");
-    engine::Prefs::Install(store_.get());
-    engine::Random::Seed(seed);
-    input_.SetSource(&source);
-    input_.SetRecorder(recorder);
-    scene_.AddSystem(input_);
-    game_ = std::make_unique<GameScene>(scene_);
-    game_->StartLevel("classic:1-1");
-  }
-  ~ProgramRun() {
-    input_.SetRecorder(nullptr);
-    game_.reset();
-    scene_.RemoveSystem(input_);
-    engine::Prefs::Install(nullptr);
-  }
-  void Frame(float seconds) { scene_.Frame(seconds); }
-  bool Completed() const { return GamePage::Instance && GamePage::Instance->gameCompleteShown > 0; }
-  PlayerController& hero() { return game_->hero(); }
-
- private:
-  engine::testing::TempFolder folder_;
-  std::unique_ptr<engine::PreferenceStore> store_;
-  engine::Scene scene_;
-  engine::InputSystem input_;
-  std::unique_ptr<GameScene> game_;
-};
+/// The game set up the way the program sets it up for `--level classic:1-1 --headless`, fed by
+/// `source`; `recorder` (optional) records from the first frame on, as `--record` does.
+testing_support::GameOptions Level1_1Run(engine::InputSource& source, uint64_t seed,
+                                         engine::InputRecordingWriter* recorder = nullptr) {
+  return testing_support::GameOptions().FedBy(&source).RecordedTo(recorder).Seeded(seed).Playing(
+      "classic:1-1");
+}
 
 /// A plain runner: hold right, and jump over whatever is ahead (a wall, a pit, a monster),
 /// holding the jump for its full height.
@@ -121,15 +84,15 @@ class RunnerBot {
   int cooldown_ = 0;
 };
 
-constexpr uint64_t kSeed = 11;
+constexpr uint64_t kSeed = testing_support::kReplaySeed;
 
 /// Lets the bot play 1-1 from the start until the level-complete screen (or the time limit),
 /// recording its keys into `recorder` when one is given. False, with a failure, if it died.
 bool BotPlaysLevel1_1(engine::InputRecordingWriter* recorder) {
   engine::VirtualInput keys;
-  ProgramRun run(keys, kSeed, recorder);
+  GameHarness run(Level1_1Run(keys, kSeed, recorder));
   RunnerBot bot(keys);
-  for (int frame = 0; frame < kFrameLimit && !run.Completed(); ++frame) {
+  for (int frame = 0; frame < kTimeLimitFrames && !run.LevelCompleted(); ++frame) {
     bot.Decide(run.hero());
     run.Frame(kFrame);
     if (run.hero().deathCount() > 0) {
@@ -138,8 +101,8 @@ bool BotPlaysLevel1_1(engine::InputRecordingWriter* recorder) {
       return false;
     }
   }
-  EXPECT_TRUE(run.Completed()) << "the bot did not finish in time";
-  return run.Completed();
+  EXPECT_TRUE(run.LevelCompleted()) << "the bot did not finish in time";
+  return run.LevelCompleted();
 }
 
 // Tells a stale recording (the replay below fails, this passes: record again) from a level
@@ -151,7 +114,7 @@ TEST(LevelReplay, TheRunnerBotFinishesLevel1_1) {
 // Writes the recording the replay test plays back. Run it by hand
 // (--gtest_also_run_disabled_tests) after a change that moves the hero, a monster or the level.
 TEST(LevelReplay, DISABLED_RecordTheBotRunningLevel1_1) {
-  std::ofstream file(kRecording);
+  std::ofstream file(kLevel1_1Recording);
   ASSERT_TRUE(file);
   engine::InputRecordingWriter writer(file, kSeed);
   EXPECT_TRUE(BotPlaysLevel1_1(&writer));
@@ -159,13 +122,14 @@ TEST(LevelReplay, DISABLED_RecordTheBotRunningLevel1_1) {
 }
 
 TEST(LevelReplay, TheRecordedRunOfLevel1_1EndsAtTheFlagCompleted) {
-  engine::InputRecordingReader::Result read = engine::InputRecordingReader::ReadFile(kRecording);
+  engine::InputRecordingReader::Result read =
+      engine::InputRecordingReader::ReadFile(kLevel1_1Recording);
   ASSERT_TRUE(read.ok()) << read.error;
   engine::ReplayInput replay(read.recording);
-  ProgramRun run(replay, read.recording.seed);
-  while (!replay.finished() && !run.Completed()) run.Frame(replay.nextFrameTime());
-  EXPECT_TRUE(run.Completed()) << "the level-complete screen was not reached after "
-                               << replay.framesPlayed() << " frames";
+  GameHarness run(Level1_1Run(replay, read.recording.seed));
+  while (!replay.finished() && !run.LevelCompleted()) run.Frame(replay.nextFrameTime());
+  EXPECT_TRUE(run.LevelCompleted())
+      << "the level-complete screen was not reached after " << replay.framesPlayed() << " frames";
   EXPECT_EQ(run.hero().deathCount(), 0);
 }
 

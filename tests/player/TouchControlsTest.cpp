@@ -10,8 +10,9 @@ using hero_testing::HeroHarness;
 
 namespace {
 
-// Headless, pointers are in pixels of the 1280x720 reference layout, y down. The game scene's
-// interface system samples before the test's input system, so a touch acts one frame later.
+// Headless, pointers are in pixels of the 1280x720 reference layout, y down. The input system
+// runs ahead of the game scene's interface system, as in the program: a touch acts in the frame
+// it lands.
 constexpr engine::Vec2 kLeftButton{90, 720 - 90};
 constexpr engine::Vec2 kRightButton{240, 720 - 90};
 constexpr engine::Vec2 kDownButton{390, 720 - 90};
@@ -41,7 +42,7 @@ TEST_F(Touch, HoldRightWhileTappingAndHoldingJump) {
   EXPECT_EQ(controls->Right.image->sprite, controls->Right.pressed) << "shows it is held";
 
   game.keys.PointerDown(2, kJumpButton);
-  game.Run(2);
+  game.Run(1);
   EXPECT_TRUE(hero()._isJumping) << "a second finger jumps";
   EXPECT_EQ(hero()._timeForJumpHigher, 0.0f) << "the press frame only jumps";
   game.Run(5);

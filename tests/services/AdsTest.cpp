@@ -19,8 +19,7 @@ class AdsGame {
   explicit AdsGame(AdFill fill, const std::string& level = "") {
     ServiceSettings settings;
     settings.ads = fill;
-    ServiceSettings::Install(settings);
-    game = std::make_unique<HeroHarness>();
+    game = std::make_unique<HeroHarness>(testing_support::GameOptions().WithServices(settings));
     if (level.empty()) {
       game->StartFixture("flat");
     } else {
@@ -28,8 +27,6 @@ class AdsGame {
     }
     game->Run(FramesFor(ServiceTuning::kHouseAdLoadSeconds));
   }
-  ~AdsGame() { ServiceSettings::Install(ServiceSettings()); }
-
   /// Opens the continue popup as a death would, and asks the offer for its video.
   bool OfferVideo() {
     game->continuePopup->Show();

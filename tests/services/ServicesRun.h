@@ -6,41 +6,21 @@
 #include <string>
 #include <thread>
 
-#include "engine/core/Scene.h"
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
-#include "engine/store/PreferenceStore.h"
-#include "engine/store/Prefs.h"
-#include "scene/GameScene.h"
 #include "services/RemoteConfig.h"
 #include "services/ServiceSettings.h"
+#include "tests/support/GameHarness.h"
 
 namespace services_testing {
 
 /// One run of the game on a data folder (the real scene, headless), with the service
 /// settings given: several runs on the same folder are what a player's restarts are.
-class ServicesRun {
+class ServicesRun : public testing_support::GameHarness {
  public:
-  ServicesRun(const std::filesystem::path& folder, const ServiceSettings& settings) {
-    engine::Log::SetEchoToStderr(false);
-    engine::Log::Clear();
-    engine::Resources::SetRoot(PEPPERLOFT_ASSET_DIR);
-    ServiceSettings::Install(settings);
-    store_ = std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::FileIn(folder));
-    engine::Prefs::Install(store_.get());
-    scene_ = std::make_unique<engine::Scene>();
-    game_ = std::make_unique<GameScene>(*scene_);
-  }
-  ~ServicesRun() {
-    game_.reset();
-    scene_.reset();
-    engine::Prefs::Install(nullptr);
-    ServiceSettings::Install(ServiceSettings());
-  }
+  ServicesRun(const std::filesystem::path& folder, const ServiceSettings& settings)
+      : GameHarness(testing_support::GameOptions().StoredIn(folder).WithServices(settings)) {}
 
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) scene_->Frame(1.0f / 60.0f);
-  }
+  void Frames(int count) { Run(count); }
 
   /// Runs frames until the start-up chain has ended (a fetch completed, failed or was
   /// canceled, or the suite was found unusable), yielding the processor between frames.
@@ -65,13 +45,6 @@ class ServicesRun {
   }
 
   RemoteConfig& remote() { return *RemoteConfig::Instance; }
-  engine::Scene& scene() { return *scene_; }
-  GameScene& game() { return *game_; }
-
- private:
-  std::unique_ptr<engine::PreferenceStore> store_;
-  std::unique_ptr<engine::Scene> scene_;
-  std::unique_ptr<GameScene> game_;
 };
 
 /// A fetch timeout that a loopback answer never comes near, however loaded the machine; below

@@ -1,58 +1,159 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecordingWriter.h"
+#include "engine/input/InputSource.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/Prefs.h"
+#include "game/ManagerController.h"
 #include "level/GameMap.h"
+#include "player/PlayerController.h"
 #include "scene/GameScene.h"
+#include "services/ServiceSettings.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/TempFolder.h"
+#include "ui/GameKey.h"
+#include "ui/GamePage.h"
 
 namespace testing_support {
 
-/// The real game scene on the built resources, with a fresh preference store in a temporary
-/// folder, for tests that play levels headless.
+/// How a `GameHarness` sets the game up; every field may be left out:
+/// `GameOptions().FedBy(&bot).Seeded(7).Playing("classic:1-1")`.
+struct GameOptions {
+  /// Feeds the input system (the bot, a replay); none: the harness's own scripted `keys`.
+  engine::InputSource* input = nullptr;
+  /// Records every latched input frame from the scene's first frame on, as --record does.
+  engine::InputRecordingWriter* recorder = nullptr;
+  /// Seeds the random generator before the scene is built; none leaves it as it is.
+  std::optional<uint64_t> seed;
+  /// The data folder of the preference store; none: a fresh temporary folder of the run's
+  /// own. Several runs on one folder are a player's restarts.
+  std::optional<std::filesystem::path> dataFolder;
+  /// Installed before the scene is built and put back to the defaults at the end; none leaves
+  /// the installed settings as they are.
+  std::optional<ServiceSettings> services;
+  /// A level to start at once, as --level names it (`started()` tells whether it did).
+  std::string level;
+
+  GameOptions& FedBy(engine::InputSource* source) { return Set(input, source); }
+  GameOptions& RecordedTo(engine::InputRecordingWriter* writer) { return Set(recorder, writer); }
+  GameOptions& Seeded(uint64_t value) { return Set(seed, value); }
+  GameOptions& StoredIn(const std::filesystem::path& folder) { return Set(dataFolder, folder); }
+  GameOptions& WithServices(const ServiceSettings& settings) { return Set(services, settings); }
+  GameOptions& Playing(const std::string& spec) { return Set(level, spec); }
+
+ private:
+  template <class Field, class Value>
+  GameOptions& Set(Field& field, const Value& value) {
+    field = value;
+    return *this;
+  }
+};
+
+/// The real game scene, headless, on the built resources, set up as the program sets it up:
+/// a fresh log and input state, the preference store, the seed, the input system ahead of the
+/// game's own systems. Tests drive it by `keys` (or the source they give) frame by frame.
 class GameHarness {
  public:
-  GameHarness() {
+  explicit GameHarness(const GameOptions& options = {}) : resetServices_(options.services) {
+    if (options.services) ServiceSettings::Install(*options.services);
     engine::Log::SetEchoToStderr(false);
     engine::Log::Clear();
+    engine::Input::Reset();
+    engine::Time::SetTimeScale(1);
     engine::Resources::SetRoot(PEPPERLOFT_ASSET_DIR);
-    store_ = std::make_unique<engine::PreferenceStore>(folder_ / "prefs.sqlite");
+    store_ = std::make_unique<engine::PreferenceStore>(
+        engine::PreferenceStore::FileIn(options.dataFolder.value_or(folder_.Path())));
     engine::Prefs::Install(store_.get());
-    scene_ = std::make_unique<engine::Scene>();
-    game_ = std::make_unique<GameScene>(*scene_);
+    if (options.seed) engine::Random::Seed(*options.seed);
+    input_.SetSource(options.input ? options.input : &keys);
+    input_.SetRecorder(options.recorder);
+    scene_.AddSystem(input_);
+    game_ = std::make_unique<GameScene>(scene_);
+    if (!options.level.empty()) started_ = game_->StartLevel(options.level);
   }
   ~GameHarness() {
+    input_.SetRecorder(nullptr);
     game_.reset();
-    scene_.reset();
+    scene_.RemoveSystem(input_);
     engine::Prefs::Install(nullptr);
+    engine::Input::Reset();
+    engine::Time::SetTimeScale(1);
+    if (resetServices_) ServiceSettings::Install(ServiceSettings());
   }
+  GameHarness(const GameHarness&) = delete;
+  GameHarness& operator=(const GameHarness&) = delete;
 
-  engine::Scene& scene() { return *scene_; }
+  /// Whether the level of the options started.
+  bool started() const { return started_; }
+
+  engine::Scene& scene() { return scene_; }
+  const engine::Scene& scene() const { return scene_; }
   GameScene& game() { return *game_; }
-  GameMap& map() { return game_->map(); }
+  GameMap& map() const { return game_->map(); }
+  ManagerController& hub() const { return game_->hub(); }
+  PlayerController& hero() const { return game_->hero(); }
+  engine::ObjectPool& pool() { return *engine::ObjectPool::Current(); }
+  engine::InputSystem& input() { return input_; }
 
+  /// One frame of `seconds` real time.
+  void Frame(float seconds) { scene_.Frame(seconds); }
+  /// `frames` headless frames.
   void Run(int frames) {
-    for (int i = 0; i < frames; ++i) scene_->Frame(1.0f / 60.0f);
+    for (int i = 0; i < frames; ++i) scene_.Frame(kFrame);
+  }
+  /// Whole headless frames for about `seconds`.
+  void RunSeconds(float seconds) { Run(static_cast<int>(std::lround(seconds / kFrame))); }
+  /// Runs frames until `done` holds; the frames it took, or -1 after `limit` frames.
+  template <class Done>
+  int RunUntil(Done done, int limit) {
+    for (int frame = 1; frame <= limit; ++frame) {
+      Run(1);
+      if (done()) return frame;
+    }
+    return -1;
   }
 
-  /// Writes `json` into the temporary folder and returns its path.
+  /// The level-complete states: the screen the finish sequence opens, or the story key.
+  static bool LevelCompleted() {
+    return (GamePage::Instance && GamePage::Instance->gameCompleteShown > 0) ||
+           (GameKey::Instance && GameKey::Instance->shown > 0);
+  }
+
+  /// The hero at a world position (his feet), at rest.
+  void PutHero(engine::Vec2 feet) {
+    hero().transform().SetPosition({feet, 0});
+    if (hero().PlayerRigid) hero().PlayerRigid->SetVelocity({0, 0});
+  }
+  void PutHero(float x, float y) { PutHero(engine::Vec2{x, y}); }
+  engine::Vec3 heroPosition() const { return hero().transform().position(); }
+
+  /// Writes `json` into the run's temporary folder and returns its path.
   std::filesystem::path WriteLevel(const std::string& name, const std::string& json) {
-    std::filesystem::path path = folder_ / name;
-    std::ofstream(path) << json;
-    return path;
+    return folder_.Write(name, json);
   }
 
-  /// The built objects under the map root whose name is `name`.
+  /// The built objects under the map root whose name is `name` (spawned objects carry their
+  /// template's name).
   std::vector<engine::GameObject*> Built(const std::string& name) {
     std::vector<engine::GameObject*> found;
     for (engine::Transform* child : map().GameMapTransform->children()) {
@@ -61,11 +162,23 @@ class GameHarness {
     return found;
   }
 
+  /// Spawns `templateName` under the map root at a world position, as the spawning services
+  /// and the level builder do.
+  engine::GameObject* Spawn(const std::string& templateName, engine::Vec2 position) {
+    return pool().Spawn(templateName, map().GameMapTransform, engine::Vec3{position, 0});
+  }
+
+  /// Scripted keys and pointers; the input unless the options name another source.
+  engine::VirtualInput keys;
+
  private:
+  bool resetServices_ = false;
   engine::testing::TempFolder folder_;
   std::unique_ptr<engine::PreferenceStore> store_;
-  std::unique_ptr<engine::Scene> scene_;
+  engine::InputSystem input_;
+  engine::Scene scene_;
   std::unique_ptr<GameScene> game_;
+  bool started_ = false;
 };
 
 /// A classic-dialect level of `width` × `height` with the given layers (JSON texts).

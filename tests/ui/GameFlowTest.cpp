@@ -14,7 +14,7 @@ using ui_testing::UiHarness;
 
 namespace {
 
-const std::string kRecording = std::string(PEPPERLOFT_SOURCE_DIR) + "/tests/player/level1_1.input";
+using testing_support::kLevel1_1Recording;
 constexpr const char* kResult = "GamePage/GameoverPopop";
 constexpr const char* kNext = "GamePage/GameoverPopop/Pannel/ButtonNext";
 constexpr const char* kNewGame = "GamePage/GameoverPopop/Pannel/ButtonNewGame";
@@ -25,7 +25,8 @@ class GameFlow : public ::testing::Test {
 };
 
 TEST_F(GameFlow, AFreshPlayerFinishesLevel1_1GoesOnTo1_2AndTheNextStartContinuesThere) {
-  engine::InputRecordingReader::Result read = engine::InputRecordingReader::ReadFile(kRecording);
+  engine::InputRecordingReader::Result read =
+      engine::InputRecordingReader::ReadFile(kLevel1_1Recording);
   ASSERT_TRUE(read.ok()) << read.error;
   {
     UiHarness game(folder.Path());

@@ -1,32 +1,23 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/VirtualInput.h"
 #include "engine/log/Log.h"
 #include "engine/render/ScreenDraw.h"
-#include "engine/resources/Resources.h"
-#include "engine/store/PreferenceStore.h"
-#include "engine/store/Prefs.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLayoutPass.h"
 #include "engine/ui/UiText.h"
-#include "game/ManagerController.h"
-#include "level/GameMap.h"
-#include "player/PlayerController.h"
-#include "scene/GameScene.h"
 #include "scene/ServiceTuning.h"
 #include "services/Advertising.h"
 #include "services/HouseAds.h"
 #include "services/ServiceSettings.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/TempFolder.h"
 #include "ui/GamePage.h"
 #include "ui/MenuFocus.h"
@@ -34,56 +25,21 @@
 
 namespace ui_testing {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using testing_support::kFrame;
 
 /// One run of the game as the program starts it without arguments: the store in `folder`
-/// (so a second instance on the same folder is the next start of the program), the input
-/// system ahead of the scene's own, the home page in front. Presses go to the real buttons,
-/// by key or by a pointer on the button's place in the 1280x720 layout. The house ads fill
-/// as `ads` says (none by default, so that no advertisement covers the pages).
-class UiHarness {
+/// (so a second instance on the same folder is the next start of the program), the home page
+/// in front. Presses go to the real buttons, by key or by a pointer on the button's place in
+/// the 1280x720 layout. The house ads fill as `ads` says (none by default, so that no
+/// advertisement covers the pages).
+class UiHarness : public testing_support::GameHarness {
  public:
-  explicit UiHarness(const std::filesystem::path& folder, AdFill ads = AdFill::None) {
-    ServiceSettings settings;
-    settings.ads = ads;
-    ServiceSettings::Install(settings);
-    engine::Log::SetEchoToStderr(false);
-    engine::Log::Clear();
-    engine::Input::Reset();
-    engine::Time::SetTimeScale(1);
-    engine::Resources::SetRoot(PEPPERLOFT_ASSET_DIR);
-    store_ = std::make_unique<engine::PreferenceStore>(folder / "prefs.sqlite");
-    engine::Prefs::Install(store_.get());
-    input_.SetSource(&keys);
-    scene_.AddSystem(input_);
-    game_ = std::make_unique<GameScene>(scene_);
-  }
-  ~UiHarness() {
-    game_.reset();
-    scene_.RemoveSystem(input_);
-    engine::Input::Reset();
-    engine::Time::SetTimeScale(1);
-    engine::Prefs::Install(nullptr);
-    ServiceSettings::Install(ServiceSettings());
-  }
-
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) scene_.Frame(kFrame);
-  }
-  void Frame(float seconds) { scene_.Frame(seconds); }
-  void RunSeconds(float seconds) { Run(static_cast<int>(seconds * 60 + 0.5f)); }
-  template <class Done>
-  int RunUntil(Done done, int limit) {
-    for (int frame = 1; frame <= limit; ++frame) {
-      Run(1);
-      if (done()) return frame;
-    }
-    return -1;
-  }
+  explicit UiHarness(const std::filesystem::path& folder, AdFill ads = AdFill::None)
+      : GameHarness(testing_support::GameOptions().StoredIn(folder).WithServices(WithAds(ads))) {}
 
   /// The object at `path` under the pages ("ModePage/ButtonClassic"), or nullptr.
   engine::GameObject* Find(std::string_view path) const {
-    engine::GameObject* at = scene_.Find("Pages");
+    engine::GameObject* at = scene().Find("Pages");
     while (at && !path.empty()) {
       size_t slash = path.find('/');
       std::string_view name = path.substr(0, slash);
@@ -112,7 +68,7 @@ class UiHarness {
 
   /// Where `object` is on the 1280x720 screen, or (-1, -1) when it is not shown.
   engine::Vec2 ScreenCentre(engine::GameObject& object) {
-    layout_.Build(scene_, engine::ScreenDraw::referenceSize());
+    layout_.Build(scene(), engine::ScreenDraw::referenceSize());
     const engine::UiElement* element = layout_.Find(object);
     if (!element) return {-1, -1};
     return {element->rect.x + element->rect.w / 2, element->rect.y + element->rect.h / 2};
@@ -167,25 +123,21 @@ class UiHarness {
 
   std::string_view currentPage() const { return PageManager::Instance->currentPageName(); }
   GamePage& page() const { return *GamePage::Instance; }
-  GameMap& map() const { return game_->map(); }
-  ManagerController& hub() const { return game_->hub(); }
-  PlayerController& hero() const { return game_->hero(); }
-  engine::Scene& scene() { return scene_; }
-  engine::InputSystem& input() { return input_; }
   std::string FocusedName() const {
     auto* focused = MenuFocus::Instance ? MenuFocus::Instance->focused() : nullptr;
     return focused ? focused->gameObject().name() : "";
   }
 
-  engine::VirtualInput keys;
   /// A press effect lasts 0.2 s; a little more.
   static constexpr int kEffectFrames = 15;
 
  private:
-  std::unique_ptr<engine::PreferenceStore> store_;
-  engine::Scene scene_;
-  engine::InputSystem input_;
-  std::unique_ptr<GameScene> game_;
+  static ServiceSettings WithAds(AdFill ads) {
+    ServiceSettings settings;
+    settings.ads = ads;
+    return settings;
+  }
+
   engine::UiLayoutPass layout_;
 };
 

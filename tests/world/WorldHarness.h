@@ -5,80 +5,36 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/VirtualInput.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/pool/ObjectPool.h"
 #include "engine/render/TextMesh.h"
-#include "game/ManagerController.h"
 #include "level/GameMap.h"
 #include "level/ScoreText.h"
-#include "player/PlayerController.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/GameHarness.h"
 #include "world/BasicBox.h"
 
 namespace world_testing {
 
-/// Seconds of one headless frame, and of one physics step.
-inline constexpr float kFrame = 1.0f / 60.0f;
-inline constexpr float kStep = 0.02f;
-/// The classic tile: cell (c, r) has its centre at (kTile·c, −kTile·r).
-inline constexpr float kTile = 0.56f;
-/// Seconds on the clock of a classic level.
-inline constexpr int kClassicTimeLimit = 300;
-/// The top of the fixtures' floor (row 12).
-inline constexpr float kFloorTop = -11.5f * kTile;
+using testing_support::CellCentre;
+using testing_support::kClassicTimeLimit;
+using testing_support::kFloorTop;
+using testing_support::kFrame;
+using testing_support::kStep;
+using testing_support::kTile;
 
-inline engine::Vec2 CellCentre(int column, int row) {
-  return {kTile * static_cast<float>(column), -kTile * static_cast<float>(row)};
-}
-
-/// The real game scene with scripted keys, on the fixture levels in tests/fixtures/world.
-class WorldHarness {
+/// The game harness on the fixture levels in tests/fixtures/world, driven by its scripted
+/// `keys`, with the questions the world's tests ask of the built map.
+class WorldHarness : public testing_support::GameHarness {
  public:
-  WorldHarness() {
-    engine::Input::Reset();
-    input_.SetSource(&keys);
-    harness_.scene().AddSystem(input_);
-  }
-  ~WorldHarness() {
-    harness_.scene().RemoveSystem(input_);
-    engine::Input::Reset();
-  }
-
   /// Starts fixture level `name` and lets `frames` frames pass (one lets the hero find the
   /// floor; none leaves every trigger still to meet the activation zone).
   void StartFixture(const std::string& name, int frames = 1) {
-    harness_.game().StartLevel("classic:" + std::string(PEPPERLOFT_FIXTURE_DIR) + "/world/" + name +
-                               ".json");
+    game().StartLevel(testing_support::FixtureLevel("world", name));
     // A level played from a file gets no time limit of its own: give it the classic one, so
     // the countdown does not end the hero's run a second in.
     hub().TimePlay = kClassicTimeLimit;
     Run(frames);
   }
 
-  void Run(int frames) { harness_.Run(frames); }
-  void RunSeconds(float seconds) { Run(static_cast<int>(std::lround(seconds / kFrame))); }
-  /// Runs frames until `done` holds; the frames it took, or -1 after `limit` frames.
-  template <class Done>
-  int RunUntil(Done done, int limit) {
-    for (int frame = 1; frame <= limit; ++frame) {
-      Run(1);
-      if (done()) return frame;
-    }
-    return -1;
-  }
-
-  engine::Scene& scene() { return harness_.scene(); }
-  GameMap& map() { return harness_.map(); }
-  ManagerController& hub() { return harness_.game().hub(); }
-  PlayerController& hero() { return harness_.game().hero(); }
-  engine::ObjectPool& pool() { return *engine::ObjectPool::Current(); }
-
-  /// The objects under the map root named `name` (spawned objects carry their template's name).
-  std::vector<engine::GameObject*> Built(const std::string& name) { return harness_.Built(name); }
   size_t CountBuilt(const std::string& name) { return Built(name).size(); }
 
   /// A floating score shown under the map root, and where it stands.
@@ -122,20 +78,8 @@ class WorldHarness {
 
   /// Spawns `templateName` under the map root at a world position, as the spawning services do.
   engine::GameObject& Spawn(const std::string& templateName, engine::Vec2 position) {
-    return *pool().Spawn(templateName, map().GameMapTransform, engine::Vec3{position, 0});
+    return *GameHarness::Spawn(templateName, position);
   }
-
-  /// The hero at a world position (his feet), at rest.
-  void PutHero(engine::Vec2 feet) {
-    hero().transform().SetPosition({feet, 0});
-    if (hero().PlayerRigid) hero().PlayerRigid->SetVelocity({0, 0});
-  }
-
-  engine::VirtualInput keys;
-
- private:
-  testing_support::GameHarness harness_;
-  engine::InputSystem input_;
 };
 
 }  // namespace world_testing
