@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/log/Log.h"
+#include "engine/render/GraphicsMachine.h"
 #include "engine/render/Letterbox.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ bool Window::Open(const Settings& settings) {
   }
   // Pixel art: scale textures with the nearest texel, never blur them.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  softwareRenderer_ = GraphicsMachine::This().prefersSdlSoftwareRenderer();
+  // The 2D renderer then draws into the window's own pixels (shared memory on X11); without
+  // this SDL would start GL once just to find it is drawn in software.
+  if (softwareRenderer_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              settings.width, settings.height, flags);
@@ -35,9 +40,7 @@ bool Window::Open(const Settings& settings) {
     Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
     return false;
   }
-  Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
-  if (settings.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
-  renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+  renderer_ = CreateRenderer(settings);
   if (!renderer_) {
     Log::Warning(std::string("No accelerated renderer, using software: ") + SDL_GetError());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -52,6 +55,13 @@ bool Window::Open(const Settings& settings) {
             ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " (vsync)" : " (no vsync)"));
   if (settings.fullscreen) SetFullscreen(true);
   return true;
+}
+
+SDL_Renderer* Window::CreateRenderer(const Settings& settings) const {
+  Uint32 flags = softwareRenderer_ ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  if (settings.vsync && !softwareRenderer_) flags |= SDL_RENDERER_PRESENTVSYNC;
+  if (softwareRenderer_) Log::Info("GL here draws in software: the window uses SDL's 2D renderer.");
+  return SDL_CreateRenderer(window_, -1, flags);
 }
 
 void Window::AddEventHandler(EventHandler handler) {

@@ -15,7 +15,8 @@ struct SDL_Renderer;
 namespace engine {
 
 /// The game's window: SDL video start-up and shut-down, a resizable window with an accelerated,
-/// vsynced renderer, fullscreen toggle (F11 or Alt+Enter), the 16:9 letterboxed view inside it
+/// vsynced renderer (SDL's 2D software renderer where GL would draw in software, see
+/// `GraphicsMachine`), fullscreen toggle (F11 or Alt+Enter), the 16:9 letterboxed view inside it
 /// and the event pump. Other modules (input, the user interface) receive the SDL events by
 /// registering a handler; the window itself only acts on quit, resize and the fullscreen keys.
 class Window {
@@ -65,11 +66,14 @@ class Window {
 
  private:
   void HandleOwnEvent(const SDL_Event& event);
+  /// The accelerated renderer, or SDL's 2D software one where GL would be software anyway.
+  SDL_Renderer* CreateRenderer(const Settings& settings) const;
 
   SdlLibraries libraries_;
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool softwareRenderer_ = false;
   bool fullscreen_ = false;
   bool closeRequested_ = false;
   std::vector<EventHandler> handlers_;
