@@ -1,4 +1,5 @@
 #include "game/ManagerController.h"
+#include "game/GameCamera.h"
 
 #include <optional>
 
@@ -24,7 +25,6 @@ constexpr float kCameraLead = 2.0f;
 constexpr float kCameraHeroHeight = 0.6f;
 // Within this height above the level's bottom the camera holds at the bottom.
 constexpr float kCameraBottomMargin = 2.5f;
-constexpr float kCameraZ = -10.0f;
 // Smoothing time of the follow, in frames.
 constexpr float kCameraSmoothingFrames = 12.0f;
 constexpr float kCheckPointInterval = 3.0f;
@@ -67,7 +67,7 @@ void ManagerController::LateUpdate() {
 void ManagerController::FollowHero() {
   if (!PlayerController || !GameCameraTransform || !GameCamera) return;
   Vec3 hero = PlayerController->transform().position();
-  Vec3 target{hero.x + kCameraLead, 0, kCameraZ};
+  Vec3 target{hero.x + kCameraLead, 0, GameCamera::kDepth};
   if (target.x > MaxX) {
     target.x = MaxX;
   } else if (target.x < MinX) {

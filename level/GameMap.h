@@ -12,6 +12,7 @@
 #include "engine/core/Vector.h"
 #include "engine/json/JsonNode.h"
 #include "game/GameMode.h"
+#include "level/LevelCodes.h"
 #include "level/PipeType.h"
 
 namespace engine {
@@ -107,7 +108,7 @@ class GameMap : public engine::Component, public engine::SceneInstance<GameMap> 
   const engine::Sprite* ImgWhatBox = nullptr;
   /// The current tile sheet: tile id n draws entry n - 1.
   std::vector<const engine::Sprite*> ImgTiles;
-  float _size = 0.56f;
+  float _size = LevelCodes::kClassicTileSize;
   engine::Vec2 _playerInitPosition{};
   bool IsComeBack = false;
   std::vector<Pipe*> PipesIn;

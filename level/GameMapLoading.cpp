@@ -32,7 +32,6 @@
 #include "ui/SoundController.h"
 
 namespace {
-constexpr float kClassicTileSize = 0.56f;
 constexpr int kClassicTimeLimit = 300;
 constexpr int kTrollTimeLimit = 500;
 constexpr int kClassicWorlds = 8;
@@ -255,7 +254,7 @@ void GameMap::LoadFile(const std::filesystem::path& path) {
 void GameMap::BuildLevel(const std::string& name, const std::optional<LevelFile>& file) {
   currentFile_ = name;
   if (Advertising::Instance) Advertising::Instance->HideBanner();
-  _size = kClassicTileSize;
+  _size = LevelCodes::kClassicTileSize;
   ManagerController* hub = ManagerController::Instance;
   if (hub && hub->GamePage) hub->GamePage->SetTextMap(Map, Level);
   if (hub) hub->StartCountTime();

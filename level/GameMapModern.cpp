@@ -6,10 +6,12 @@
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/SpriteSheets.h"
 #include "engine/store/Prefs.h"
+#include "game/GameCamera.h"
 #include "game/ManagerController.h"
 #include "game/PrefKeys.h"
 #include "level/BackgroundController.h"
 #include "level/GameMap.h"
+#include "level/LevelCodes.h"
 #include "level/LevelFile.h"
 #include "monsters/BossScripts.h"
 #include "monsters/Monster9.h"
@@ -23,11 +25,9 @@
 // The layer builders are in GameMapModernBuilders.cpp.
 
 namespace {
-constexpr float kModernTileSize = 0.32f;
 constexpr int kModernTimeLimit = 300;
 // The camera starts this far above the hero.
 constexpr float kModernCameraAboveHero = 3.0f;
-constexpr float kCameraZ = -10.0f;
 // Only the first three layers of a file can be tile layers.
 constexpr int kModernTileLayers = 3;
 
@@ -124,7 +124,7 @@ void GameMap::BuildOtherMap(const std::string& name, const std::optional<LevelFi
   // The last level's pipes went back to the pool with it: no destination is left over.
   FallTransform = nullptr;
   SpawnTransform = nullptr;
-  _size = kModernTileSize;
+  _size = LevelCodes::kModernTileSize;
   background = ModernBackground(Level, background);
   if (BackgroundController::Instance) BackgroundController::Instance->UpdateBackground(background);
   if (file) BuildModernLayers(*file);
@@ -190,8 +190,9 @@ void GameMap::PlaceModernHeroAndCamera() {
   hero->ResetFacingDirect();
   ManagerController* hub = ManagerController::Instance;
   if (hub && hub->GameCameraTransform) {
-    hub->GameCameraTransform->SetPosition(
-        {_playerInitPosition.x, _playerInitPosition.y + kModernCameraAboveHero, kCameraZ});
+    hub->GameCameraTransform->SetPosition({_playerInitPosition.x,
+                                           _playerInitPosition.y + kModernCameraAboveHero,
+                                           GameCamera::kDepth});
   }
   if (ContinuePage::Watched && hub) {
     ContinuePage::Watched = false;

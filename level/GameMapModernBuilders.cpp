@@ -156,11 +156,11 @@ void GameMap::CreateBonusBox(const JsonNode& objects) {
   for (JsonNode object : objects) {
     std::string kind = KindOf(object);
     GameObject* box = nullptr;
-    if (kind == "coin") {
+    if (kind == LevelCodes::kCoinKind) {
       box = SpawnAtPoint(CoinBox, object, "BonusCoinBox");
-    } else if (kind == "mush") {
+    } else if (kind == LevelCodes::kMushroomKind) {
       box = SpawnAtPoint(MushroomBox, object, "MushroomBox");
-    } else if (kind == "star") {
+    } else if (kind == LevelCodes::kStarKind) {
       box = SpawnAtPoint(StarBox, object, "MushroomBox");
     }
     if (!box) continue;
@@ -173,9 +173,9 @@ void GameMap::CreateHiddenBlocks(const JsonNode& objects) {
   for (JsonNode object : objects) {
     std::string kind = KindOf(object);
     GameObject* box = nullptr;
-    if (kind == "coin") {
+    if (kind == LevelCodes::kCoinKind) {
       box = SpawnAtPoint(CoinBoxHidden, object, "BonusCoinBox");
-    } else if (kind == "mush") {
+    } else if (kind == LevelCodes::kMushroomKind) {
       box = SpawnAtPoint(MushroomHiddenBox, object, "MushroomBox");
     }
     if (!box) continue;
@@ -344,29 +344,29 @@ void GameMap::CreateStandDestroyBlocks(const JsonNode& objects) {
 void GameMap::CreateMonsterOtherMap(const JsonNode& objects) {
   for (JsonNode object : objects) {
     std::string kind = KindOf(object);
-    if (kind == "worm") {
+    if (kind == LevelCodes::kWormKind) {
       SpawnAtPoint(Monster1, object, "Monster1");
-    } else if (kind == "snail") {
+    } else if (kind == LevelCodes::kSnailKind) {
       SpawnAtPoint(Monster2, object, "Monster2");
-    } else if (kind == "frog") {
+    } else if (kind == LevelCodes::kFrogKind) {
       SpawnAtPoint(Monster3, object, "Monster3");
-    } else if (kind == "cactus") {
+    } else if (kind == LevelCodes::kCactusKind) {
       if (GameObject* cactus = SpawnAtPoint(Monster4, object, "Monster4")) {
         cactus->transform().SetLocalPosition(cactus->transform().localPosition() +
                                              Vec3(kCactusOffset, 0));
       }
-    } else if (kind == "vbird") {
+    } else if (kind == LevelCodes::kBirdKind) {
       if (GameObject* bird = SpawnAtPoint(Monster6, object, "Monster6")) {
         if (auto* flyer = bird->GetComponent<::Monster6>()) flyer->SetPosition();
       }
-    } else if (kind == "skeleton") {
+    } else if (kind == LevelCodes::kBossKind) {
       bool first = LevelFile::Property(object, "2").value_or("") == "1";
       SpawnAtPoint(first ? Boss1 : Boss2, object, first ? "Boss1" : "Boss2");
-    } else if (kind == "saw") {
+    } else if (kind == LevelCodes::kSawKind) {
       SpawnAtPoint(Motor, object, "Saw");
-    } else if (kind == "chain") {
+    } else if (kind == LevelCodes::kChainKind) {
       if (GameObject* bar = SpawnAtPoint(FireRotate, object, "fireball")) InitItem(*bar);
-    } else if (kind == "fireball") {
+    } else if (kind == LevelCodes::kFireballKind) {
       if (GameObject* fire = SpawnAtPoint(FireUpDown, object, "fireball")) InitItem(*fire);
     }
   }

@@ -8,6 +8,11 @@
 /// grids, the layers and kinds of the Modern maps. Header only, so the tools share it.
 namespace LevelCodes {
 
+/// The side of a grid cell in world units: the Classic (and Troll) tiles and the smaller
+/// Modern ones.
+inline constexpr float kClassicTileSize = 0.56f;
+inline constexpr float kModernTileSize = 0.32f;
+
 // --- Classic (and Troll) level files ---------------------------------------------------------
 /// Tile layers: the drawn background, the solid map, the item grid and the monster grid.
 inline constexpr std::string_view kBackgroundLayer = "bg";
@@ -106,13 +111,30 @@ inline constexpr std::array<std::string_view, 18> kModernPointLayers = {
 inline constexpr std::array<std::string_view, 2> kModernRectangleLayers = {kPhysicsLayer,
                                                                            kTrapLayer};
 
-/// Kinds of the "enemies" layer (each point's kind property).
+/// Kinds of the "enemies" layer (each point's kind property): the monsters, then the hazards.
+inline constexpr std::string_view kWormKind = "worm";
+inline constexpr std::string_view kSnailKind = "snail";
+inline constexpr std::string_view kFrogKind = "frog";
+inline constexpr std::string_view kCactusKind = "cactus";
+inline constexpr std::string_view kBirdKind = "vbird";
+inline constexpr std::string_view kSkeletonKind = "skeleton";
+inline constexpr std::string_view kSawKind = "saw";
+inline constexpr std::string_view kChainKind = "chain";
+inline constexpr std::string_view kFireballKind = "fireball";
 inline constexpr std::array<std::string_view, 9> kEnemyKinds = {
-    "worm", "snail", "frog", "cactus", "vbird", "skeleton", "saw", "chain", "fireball"};
+    kWormKind,     kSnailKind, kFrogKind,  kCactusKind,  kBirdKind,
+    kSkeletonKind, kSawKind,   kChainKind, kFireballKind};
+/// The enemy kinds that are hazards rather than monsters.
+inline constexpr std::array<std::string_view, 3> kHazardKinds = {kSawKind, kChainKind,
+                                                                 kFireballKind};
 /// The Modern boss's kind.
-inline constexpr std::string_view kBossKind = "skeleton";
+inline constexpr std::string_view kBossKind = kSkeletonKind;
 /// Kinds of the bonus blocks and of the hidden blocks.
-inline constexpr std::array<std::string_view, 3> kBonusKinds = {"coin", "mush", "star"};
-inline constexpr std::array<std::string_view, 2> kHiddenKinds = {"coin", "mush"};
+inline constexpr std::string_view kCoinKind = "coin";
+inline constexpr std::string_view kMushroomKind = "mush";
+inline constexpr std::string_view kStarKind = "star";
+inline constexpr std::array<std::string_view, 3> kBonusKinds = {kCoinKind, kMushroomKind,
+                                                                kStarKind};
+inline constexpr std::array<std::string_view, 2> kHiddenKinds = {kCoinKind, kMushroomKind};
 
 }  // namespace LevelCodes

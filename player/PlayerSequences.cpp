@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Prefs.h"
 #include "engine/tween/Tween.h"
+#include "game/GameCamera.h"
 #include "game/ManagerController.h"
 #include "game/PrefKeys.h"
 #include "level/Finish.h"
@@ -42,7 +43,6 @@ constexpr float kWalkOffDistance = 4.0f;
 constexpr float kWalkOffSeconds = 2.0f;
 constexpr float kWalkOffAnimationSpeed = 2.0f;
 constexpr float kKeyWalkSeconds = 3.0f;
-constexpr float kCameraZ = -10.0f;
 constexpr float kDeathPause = 0.3f;
 constexpr float kGameOverDelay = 2.0f;
 // Coins a Troll or Modern continue costs.
@@ -103,7 +103,7 @@ void PlayerController::ArriveThroughPipe() {
   ManagerController* hub = ManagerController::Instance;
   if (hub && hub->GameCameraTransform) {
     Vec3 camera = hub->GameCameraTransform->position();
-    hub->GameCameraTransform->SetPosition({Position().x, camera.y, kCameraZ});
+    hub->GameCameraTransform->SetPosition({Position().x, camera.y, GameCamera::kDepth});
   }
   ResetPlayer(IsBig);
   // The camera may settle anew from where the hero came out.

@@ -13,6 +13,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "game/GameLayers.h"
+#include "scene/UiParts.h"
 #include "ui/TouchControls.h"
 
 using engine::GameObject;
@@ -82,9 +83,7 @@ void BuildTouchControls(engine::Scene& scene) {
   // The deck keeps its height on every screen, as the view's room under it does.
   screen.matchWidthOrHeight = 1;
   auto& controls = canvas.AddComponent<TouchControls>();
-  GameObject& buttons = scene.CreateObject("Buttons", &canvas.transform());
-  buttons.SetLayer(GameLayers::kUI);
-  buttons.AddComponent<engine::UiRect>().Stretch();
+  GameObject& buttons = UiParts::Fill(scene, canvas, "Buttons");
   controls.Buttons = &buttons;
   GameObject& deck = scene.CreateObject("Deck", &buttons.transform());
   deck.SetLayer(GameLayers::kUI);
@@ -96,8 +95,8 @@ void BuildTouchControls(engine::Scene& scene) {
   deck.AddComponent<engine::UiImage>().color = engine::Color::FromBytes(26, 26, 58, 235);
   controls.Deck = &deckRect;
   controls.deckHeight = layout::kDeckHeight;
-  constexpr Vec2 kBottomLeft{0, 0};
-  constexpr Vec2 kBottomRight{1, 0};
+  using UiParts::Anchor::kBottomLeft;
+  using UiParts::Anchor::kBottomRight;
   controls.Left = AddControl(scene, buttons, "touch_left", kBottomLeft, layout::kLeft);
   controls.Right = AddControl(scene, buttons, "touch_right", kBottomLeft, layout::kRight);
   controls.Down = AddControl(scene, buttons, "touch_down", kBottomLeft, layout::kDown);

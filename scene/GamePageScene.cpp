@@ -24,8 +24,7 @@ using engine::Vec2;
 namespace {
 
 namespace layout {
-constexpr Vec2 kTopRight{1, 1}, kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0},
-    kLeft{0, 0.5f};
+using namespace UiParts::Anchor;
 /// The top bar: a strip across the screen's top, its figures spread over it.
 constexpr float kBarHeight = 72;
 constexpr float kBarFont = 30;

@@ -18,6 +18,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/ui/UiSystem.h"
+#include "game/GameCamera.h"
 #include "game/GameLayers.h"
 #include "game/ManagerController.h"
 #include "game/Tags.h"
@@ -104,7 +105,7 @@ void GameScene::DefineHeroOnlyLayers() {
 
 void GameScene::BuildCamera() {
   GameObject& object = scene_.CreateObject("GameCamera");
-  object.transform().SetPosition({0, 0, tuning::kCameraZ});
+  object.transform().SetPosition({0, 0, GameCamera::kDepth});
   camera_ = &object.AddComponent<engine::Camera>();
   camera_->halfHeight = tuning::kCameraHalfHeight;
   camera_->background =

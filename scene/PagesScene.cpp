@@ -39,8 +39,7 @@ namespace {
 /// every screen (a wider phone gets more width), so the menus keep to the middle 960 units,
 /// which fit a 4:3 window too, and the corner buttons pin to the corners.
 namespace layout {
-constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f}, kBottomLeft{0, 0},
-    kTop{0.5f, 1};
+using namespace UiParts::Anchor;
 /// Corner buttons: big enough for a thumb, a margin from the edges.
 constexpr float kCornerButton = 96;
 constexpr Vec2 kBackButton{24, -24};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "level/LevelCodes.h"
 
 /// Values a scene file would hold that the game logic leaves to us, each with its reason.
 namespace SceneTuning {
@@ -11,8 +12,6 @@ inline constexpr float kCameraHalfHeight = 3.92f;
 /// Art pixels per world unit: every sheet is drawn with one art pixel 0.04 units wide, so the
 /// world is drawn at this resolution and scaled to the screen once.
 inline constexpr float kArtPixelsPerUnit = 25.0f;
-/// The camera sits in front of everything it draws.
-inline constexpr float kCameraZ = -10.0f;
 /// Sky of the overworld, shown where no background layer draws.
 inline constexpr unsigned char kSkyRed = 107, kSkyGreen = 156, kSkyBlue = 247;
 
@@ -30,9 +29,9 @@ inline constexpr int kPipeSortingOrder = 5;
 inline constexpr float kPipeLabelHeight = 0.9f;
 inline constexpr float kPipeLabelSize = 0.35f;
 
-/// Classic blocks and monsters fill one tile; Modern tiles are smaller.
-inline constexpr float kClassicTile = 0.56f;
-inline constexpr float kModernTile = 0.32f;
+/// Classic blocks and monsters fill one tile of the level grid; Modern tiles are smaller.
+inline constexpr float kClassicTile = LevelCodes::kClassicTileSize;
+inline constexpr float kModernTile = LevelCodes::kModernTileSize;
 /// Coins are a bit smaller than a tile so that brushing past a corner does not collect them.
 inline constexpr float kCoinRadius = 0.2f;
 

@@ -54,23 +54,17 @@ constexpr float kPanelMargin = 4;
 constexpr float kPopupMargin = 8;
 }  // namespace layout
 
+/// A node of an ad, pinned at its parent's centre.
 GameObject& UiObject(engine::Scene& scene, const char* name, GameObject& parent, Vec2 size,
                      Vec2 position = {}) {
-  GameObject& object = scene.CreateObject(name, &parent.transform());
-  object.SetLayer(GameLayers::kUI);
-  auto& rect = object.AddComponent<engine::UiRect>();
-  rect.sizeDelta = size;
-  rect.anchoredPosition = position;
-  return object;
+  return UiParts::Node(scene, parent, name, UiParts::Anchor::kCentre, position, size);
 }
 
+/// An ad's centred text in `color`; it catches taps like the rest of the ad.
 engine::UiText& AddText(engine::Scene& scene, GameObject& parent, const char* name,
                         const std::string& text, float size, Vec2 box, Vec2 position, Color color) {
-  GameObject& object = UiObject(scene, name, parent, box, position);
-  auto& label = object.AddComponent<engine::UiText>();
-  label.text = text;
-  label.fontSize = size;
-  label.alignment = engine::TextAnchor::MiddleCenter;
+  engine::UiText& label = UiParts::Label(scene, parent, name, UiParts::Anchor::kCentre, position,
+                                         box, text, size, true, UiParts::Pointers::Caught);
   label.color = color;
   return label;
 }

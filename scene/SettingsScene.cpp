@@ -17,7 +17,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
-constexpr Vec2 kCentre{0.5f, 0.5f};
+using UiParts::Anchor::kCentre;
 constexpr Vec2 kRowButton{420, 88};
 constexpr float kRowGap = 110;
 }  // namespace

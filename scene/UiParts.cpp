@@ -82,19 +82,20 @@ engine::UiImage& Image(GameObject& object, std::string_view sprite, float border
   return image;
 }
 
-engine::UiText& Text(GameObject& object, std::string_view text, float size, bool centred) {
+engine::UiText& Text(GameObject& object, std::string_view text, float size, bool centred,
+                     Pointers pointers) {
   auto& label = object.AddComponent<engine::UiText>();
   label.text = text;
   label.fontSize = size;
   label.alignment = centred ? engine::TextAnchor::MiddleCenter : engine::TextAnchor::MiddleLeft;
-  label.raycastTarget = false;
+  label.raycastTarget = pointers == Pointers::Caught;
   return label;
 }
 
 engine::UiText& Label(engine::Scene& scene, GameObject& parent, const char* name, Vec2 anchor,
-                      Vec2 position, Vec2 size, std::string_view text, float fontSize,
-                      bool centred) {
-  return Text(Node(scene, parent, name, anchor, position, size), text, fontSize, centred);
+                      Vec2 position, Vec2 size, std::string_view text, float fontSize, bool centred,
+                      Pointers pointers) {
+  return Text(Node(scene, parent, name, anchor, position, size), text, fontSize, centred, pointers);
 }
 
 engine::UiButton& IconButton(engine::Scene& scene, GameObject& parent, const char* name,

@@ -20,6 +20,18 @@ struct Sprite;
 /// the interface sheet. Sizes and positions are canvas units of the 1280x720 layout.
 namespace UiParts {
 
+/// Where a node pins to its parent (fractions of the parent, (0, 0) its bottom-left corner).
+namespace Anchor {
+inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+inline constexpr engine::Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kLeft{0, 0.5f}, kRight{1, 0.5f};
+inline constexpr engine::Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0},
+    kBottomRight{1, 0};
+}  // namespace Anchor
+
+/// Whether a text catches pointers (and hides what lies under it from them) or lets them
+/// through to the node below.
+enum class Pointers { PassThrough, Caught };
+
 /// The interface sheet's sprite `name` (nullptr when missing).
 const engine::Sprite* Sprite(std::string_view name);
 
@@ -34,13 +46,14 @@ engine::GameObject& Fill(engine::Scene& scene, engine::GameObject& parent, const
 /// A picture (9-sliced with `border` sprite pixels when non-zero); `sprite` empty: a plain
 /// colour.
 engine::UiImage& Image(engine::GameObject& object, std::string_view sprite, float border = 0);
-/// A text in its node.
+/// A text in its node; a menu's texts let pointers through to their buttons.
 engine::UiText& Text(engine::GameObject& object, std::string_view text, float size,
-                     bool centred = true);
+                     bool centred = true, Pointers pointers = Pointers::PassThrough);
 /// A text node.
 engine::UiText& Label(engine::Scene& scene, engine::GameObject& parent, const char* name,
                       engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
-                      std::string_view text, float fontSize, bool centred = true);
+                      std::string_view text, float fontSize, bool centred = true,
+                      Pointers pointers = Pointers::PassThrough);
 
 /// A round button showing `sprite` (and `sprite`_pressed while held) calling `onClick`.
 engine::UiButton& IconButton(engine::Scene& scene, engine::GameObject& parent, const char* name,

@@ -162,11 +162,11 @@ void MeasureModern(const nlohmann::json& layer, std::vector<bool>& ground, Level
   } else if (name == LevelCodes::kEnemiesLayer) {
     for (const nlohmann::json& enemy : objects) {
       const std::string kind = Text(enemy, "1");
-      if (kind == "saw" || kind == "chain" || kind == "fireball") {
+      if (std::ranges::find(LevelCodes::kHazardKinds, kind) != LevelCodes::kHazardKinds.end()) {
         ++stats.hazards;
       } else if (!kind.empty()) {
         ++stats.enemies;
-        if (kind == "skeleton") stats.boss = true;
+        if (kind == LevelCodes::kBossKind) stats.boss = true;
       }
     }
   }
