@@ -41,9 +41,7 @@ std::optional<GameMode> CurrentMode() {
 }
 }  // namespace
 
-ManagerController::ManagerController() {
-  RegisterInvokable("SaveCheckPoint", [this] { SaveCheckPoint(); });
-}
+ManagerController::ManagerController() = default;
 
 void ManagerController::Awake() {
   ClaimInstance();
@@ -53,7 +51,9 @@ void ManagerController::Awake() {
 void ManagerController::Start() {
   CanShowAds = true;
   if (GameCamera) Cam_Width = GameCamera->aspect() * GameCamera->halfHeight;
-  Invoke("SaveCheckPoint", kCheckPointInterval);
+  // The first save 3 s from now; the sequence (and its one allocation) starts before any
+  // level is in play.
+  StartSequence(CheckPointSequence(kCheckPointInterval), "CheckPoint");
 }
 
 void ManagerController::OnDestroy() {
@@ -110,10 +110,11 @@ void ManagerController::StopCountTime() {
 }
 
 void ManagerController::SaveCheckPoint() {
-  StartSequence(CheckPointSequence(), "CheckPoint");
+  StartSequence(CheckPointSequence(0), "CheckPoint");
 }
 
-engine::Sequence ManagerController::CheckPointSequence() {
+engine::Sequence ManagerController::CheckPointSequence(float firstWait) {
+  if (firstWait > 0) co_await engine::WaitSeconds{firstWait};
   // Save, then start over 3 s later: one sequence for the hub's whole life instead of a new one
   // every 3 s, so a steady frame allocates nothing.
   for (;;) {

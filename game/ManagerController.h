@@ -73,6 +73,8 @@ class ManagerController : public engine::Component,
 
  private:
   engine::Sequence CountTime();
-  engine::Sequence CheckPointSequence();
+  /// Waits `firstWait` seconds, then saves a checkpoint whenever the hero stands in play, at
+  /// most every 3 s, for the hub's whole life.
+  engine::Sequence CheckPointSequence(float firstWait);
   void PulseHudText(engine::Transform* text);
 };

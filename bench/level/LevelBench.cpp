@@ -13,6 +13,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/store/Prefs.h"
 #include "level/GameMap.h"
+#include "player/PlayerController.h"
 #include "scene/GameScene.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -127,17 +128,30 @@ BENCHMARK(BM_BuildScaledLevel)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// A steady frame of a built level: hub camera follow, countdown, physics, tweens, animation.
-void BM_FrameOfBuiltLevel(benchmark::State& state) {
+// Frames of steady play: a minute of the level with the hero standing at its start, well
+// inside the time limit (a longer run would time the death and the game-over popup instead).
+constexpr int kSteadyFrames = 60 * 60;
+constexpr int kWarmUpFrames = 60;
+
+void SteadyFrames(benchmark::State& state, const char* level) {
   Game g;
-  g.game->StartLevel("classic:1-1");
-  for (int i = 0; i < 120; ++i) g.scene->Frame(1.0f / 60);
+  g.game->StartLevel(level);
+  for (int i = 0; i < kWarmUpFrames; ++i) g.scene->Frame(1.0f / 60);
   long before = testing_support::AllocationCount();
   for (auto _ : state) g.scene->Frame(1.0f / 60);
   state.counters["allocs/iter"] = static_cast<double>(testing_support::AllocationCount() - before) /
                                   static_cast<double>(state.iterations());
+  if (!PlayerController::Instance || !PlayerController::Instance->IsPlaying) {
+    state.SkipWithError("the hero was no longer in play: not steady frames");
+  }
 }
-BENCHMARK(BM_FrameOfBuiltLevel)->Unit(benchmark::kMicrosecond);
+
+// A steady frame of a built level: hub camera follow, countdown, physics, tweens, animation.
+// Level 1-4: its hero can stand at the start for a minute (in 1-1 a monster reaches him).
+void BM_FrameOfBuiltLevel(benchmark::State& state) {
+  SteadyFrames(state, "classic:1-4");
+}
+BENCHMARK(BM_FrameOfBuiltLevel)->Unit(benchmark::kMicrosecond)->Iterations(kSteadyFrames);
 
 // The busiest Modern level (level 3: the most tiles and every kind of moving platform, saws, a
 // chain and a skeleton): a rebuild with warm pools, and a steady frame with its platforms, saws
@@ -158,15 +172,13 @@ BENCHMARK(BM_RebuildModernLevel)
     ->ReportAggregatesOnly();
 
 void BM_FrameOfModernLevel(benchmark::State& state) {
-  Game g;
-  g.game->StartLevel("modern:3");
-  for (int i = 0; i < 120; ++i) g.scene->Frame(1.0f / 60);
-  long before = testing_support::AllocationCount();
-  for (auto _ : state) g.scene->Frame(1.0f / 60);
-  state.counters["allocs/iter"] = static_cast<double>(testing_support::AllocationCount() - before) /
-                                  static_cast<double>(state.iterations());
+  SteadyFrames(state, "modern:3");
 }
-BENCHMARK(BM_FrameOfModernLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfModernLevel)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kSteadyFrames)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 }  // namespace
 

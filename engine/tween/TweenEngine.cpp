@@ -62,6 +62,16 @@ bool TweenRef::IsActive() const {
 TweenEngine::TweenEngine(Scene& scene) : scene_(scene) {
   scene_.AddSystem(*this);
   current_ = this;
+  // Made up front, so a level's first pulses, fades and monster moves take no allocation in
+  // play. Listed last to first: slot 0 is handed out first, as if they were made on demand.
+  slots_.reserve(kInitialSlots);
+  freeSlots_.reserve(kInitialSlots);
+  freedDuringPass_.reserve(kInitialSlots);
+  for (uint32_t slot = 0; slot < kInitialSlots; ++slot) {
+    slots_.push_back(std::make_unique<TweenData>());
+    slots_.back()->slot = slot;
+  }
+  for (uint32_t slot = kInitialSlots; slot > 0; --slot) freeSlots_.push_back(slot - 1);
 }
 
 TweenEngine::~TweenEngine() {
@@ -77,6 +87,10 @@ TweenData& TweenEngine::Allocate(Ease ease, float duration) {
   } else {
     slot = static_cast<uint32_t>(slots_.size());
     slots_.push_back(std::make_unique<TweenData>());
+    // Every slot may be free at once later: the free lists grow with the slots, not in the
+    // middle of play when more tweens than ever end together.
+    freeSlots_.reserve(slots_.capacity());
+    freedDuringPass_.reserve(slots_.capacity());
   }
   TweenData& d = *slots_[slot];
   uint32_t generation = d.generation + 1;

@@ -99,6 +99,9 @@ struct TweenData {
 /// inactive objects and die with a destroyed one.
 class TweenEngine : public SceneSystem {
  public:
+  /// Tween slots made with the engine; more are made when more tweens run at once.
+  static constexpr uint32_t kInitialSlots = 64;
+
   explicit TweenEngine(Scene& scene);
   TweenEngine(const TweenEngine&) = delete;
   TweenEngine& operator=(const TweenEngine&) = delete;
