@@ -1,6 +1,8 @@
 #include "level/LevelFile.h"
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 
 #include "engine/files/TextFile.h"
 #include "engine/json/JsonReader.h"
@@ -50,16 +52,47 @@ long BuiltCount(const JsonNode& layers) {
   return count;
 }
 
+/// A file as last seen: a level is read again only when its file changed.
+struct FileStamp {
+  std::filesystem::path file;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type time;
+
+  static std::optional<FileStamp> Of(const std::filesystem::path& file) {
+    std::error_code sizeError;
+    std::error_code timeError;
+    FileStamp stamp{file, std::filesystem::file_size(file, sizeError),
+                    std::filesystem::last_write_time(file, timeError)};
+    if (sizeError || timeError) return std::nullopt;
+    return stamp;
+  }
+  bool operator==(const FileStamp&) const = default;
+};
+
 }  // namespace
 
 std::optional<LevelFile> LevelFile::Read(const std::string& resourcePath,
                                          std::string_view missingLine) {
-  std::optional<std::string> text = engine::Resources::LoadText(resourcePath);
+  // The level read last, for the next build of the same level (another attempt, a continue,
+  // a replay): parsing is about a third of a rebuild.
+  static std::optional<FileStamp> lastStamp;
+  static std::optional<LevelFile> lastRead;
+  std::optional<std::filesystem::path> found =
+      engine::Resources::FindFile(resourcePath, {".json", ".txt", ""});
+  std::optional<FileStamp> stamp = found ? FileStamp::Of(*found) : std::nullopt;
+  if (stamp && stamp == lastStamp && lastRead && lastRead->name_ == resourcePath) return lastRead;
+  std::optional<std::string> text =
+      found ? engine::Resources::LoadText(resourcePath) : std::nullopt;
   if (!text) {
     Log::Warning(std::string(missingLine));
     return std::nullopt;
   }
-  return Parse(*text, resourcePath);
+  std::optional<LevelFile> file = Parse(*text, resourcePath);
+  // Only a file read without a complaint is kept, so a second read says the same.
+  const bool clean = file && file->root_["layers"].IsArray();
+  lastStamp = clean ? stamp : std::nullopt;
+  lastRead = clean ? file : std::nullopt;
+  return file;
 }
 
 std::optional<LevelFile> LevelFile::ReadPath(const std::filesystem::path& path) {

@@ -38,6 +38,16 @@ sqlite3* OpenMemory() {
   return database;
 }
 
+// On a WAL journal (the store's file) records are written as the store writes its own: each
+// reaches the journal before the call returns, the disk sync waits for the store's checkpoints.
+// Without this every event (one at each level start) waited for the disk.
+void SyncLikeTheStore(sqlite3* database) {
+  ServiceStatement journal(database, "PRAGMA journal_mode");
+  if (journal.Step() && journal.Text(0) == "wal") {
+    sqlite3_exec(database, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  }
+}
+
 sqlite3* OpenAt(const std::filesystem::path& file) {
   if (file.empty()) return OpenMemory();
   sqlite3* database = nullptr;
@@ -49,6 +59,7 @@ sqlite3* OpenAt(const std::filesystem::path& file) {
     return OpenMemory();
   }
   sqlite3_busy_timeout(database, kBusyTimeoutMs);
+  SyncLikeTheStore(database);
   return database;
 }
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <memory>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
@@ -24,7 +26,9 @@ struct Game {
   Game() {
     engine::Log::SetEchoToStderr(false);
     engine::Resources::SetRoot(PEPPERLOFT_ASSET_DIR);
-    auto file = std::filesystem::temp_directory_path() / "pepperloft-bench-prefs.sqlite";
+    // Its own file: several copies of the benchmark may run on one machine.
+    auto file = std::filesystem::temp_directory_path() /
+                ("pepperloft-bench-prefs-" + std::to_string(::getpid()) + ".sqlite");
     std::filesystem::remove(file);
     store = std::make_unique<engine::PreferenceStore>(file);
     engine::Prefs::Install(store.get());
@@ -35,6 +39,11 @@ struct Game {
     game.reset();
     scene.reset();
     engine::Prefs::Install(nullptr);
+    std::filesystem::path file = store->File();
+    store.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      std::filesystem::remove(file.string() + suffix);
+    }
   }
   std::unique_ptr<engine::PreferenceStore> store;
   std::unique_ptr<engine::Scene> scene;
@@ -167,6 +176,24 @@ void BM_RebuildModernLevel(benchmark::State& state) {
   state.counters["objects"] = g.game->map().GameMapTransform->childCount();
 }
 BENCHMARK(BM_RebuildModernLevel)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// Modern 2 and 3 in turn with warm pools: each build reads and parses its file (a rebuild of
+// the same level reuses the file read last).
+void BM_SwitchModernLevel(benchmark::State& state) {
+  Game g;
+  g.game->StartLevel("modern:3");
+  g.game->map().LoadOtherMap(2);
+  g.game->map().LoadOtherMap(3);
+  int level = 2;
+  for (auto _ : state) {
+    g.game->map().LoadOtherMap(level);
+    level = 5 - level;
+  }
+}
+BENCHMARK(BM_SwitchModernLevel)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();

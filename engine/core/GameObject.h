@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -55,7 +57,7 @@ class GameObject {
   T* GetComponent() const {
     for (const auto& c : components_) {
       if (c->destroyed_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = As<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -63,7 +65,7 @@ class GameObject {
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_) {
       if (c->destroyed_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = As<T>(c.get())) out.push_back(t);
     }
   }
   /// This object first, then its descendants depth-first; inactive ones only when asked.
@@ -95,6 +97,17 @@ class GameObject {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:
+  /// The component as a `T`, or nullptr. A final class has no subclasses, so comparing the
+  /// exact type is enough (a level build asks for pooled markers and sprites thousands of times).
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (std::is_final_v<T>) {
+      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+      return dynamic_cast<T*>(c);
+    }
+  }
+
   friend class Transform;
   friend class Scene;
   friend class Component;

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-PooledObject::PooledObject(ObjectPool& pool, std::string templateName)
-    : pool_(pool), templateName_(std::move(templateName)) {
+PooledObject::PooledObject(ObjectPool& pool, PoolShelf& shelf) : pool_(pool), shelf_(shelf) {
   SetCallbacks(0);
 }
 
@@ -25,52 +24,61 @@ Transform& ObjectPool::root() const {
   return root_->transform();
 }
 
-ObjectPool::Shelf& ObjectPool::ShelfFor(std::string_view templateName) {
+PoolShelf& ObjectPool::ShelfFor(std::string_view templateName) {
+  // Builders spawn runs of one template (a level's tiles): the last shelf first.
+  if (lastShelf_ && lastShelf_->templateName == templateName) return *lastShelf_;
+  lastShelf_ = &FindOrMakeShelf(templateName);
+  return *lastShelf_;
+}
+
+PoolShelf& ObjectPool::FindOrMakeShelf(std::string_view templateName) {
   auto it = shelves_.find(templateName);
   if (it == shelves_.end()) {
-    Shelf shelf;
-    shelf.root = &scene_.CreateObject(std::string(templateName), &root_->transform());
-    it = shelves_.emplace(std::string(templateName), shelf).first;
+    PoolShelf shelf;
+    shelf.templateName = std::string(templateName);
+    shelf.root = &scene_.CreateObject(shelf.templateName, &root_->transform());
+    it = shelves_.emplace(std::string(templateName), std::move(shelf)).first;
   }
   return it->second;
 }
 
-GameObject* ObjectPool::Build(std::string_view templateName, Shelf& shelf) {
-  GameObject* object = Templates::Instantiate(scene_, templateName);
+PooledObject* ObjectPool::Build(PoolShelf& shelf) {
+  GameObject* object = Templates::Instantiate(scene_, shelf.templateName);
   if (!object) return nullptr;
-  object->AddComponent<PooledObject>(*this, std::string(templateName));
+  auto& marker = object->AddComponent<PooledObject>(*this, shelf);
   object->transform().SetParent(&shelf.root->transform(), false);
-  return object;
+  return &marker;
 }
 
 void ObjectPool::CreatePool(std::string_view templateName, int count) {
-  Shelf& shelf = ShelfFor(templateName);
+  PoolShelf& shelf = ShelfFor(templateName);
   shelf.parked.reserve(shelf.parked.size() + static_cast<size_t>(count > 0 ? count : 0));
   for (int i = 0; i < count; ++i) {
-    GameObject* object = Build(templateName, shelf);
-    if (!object) return;
-    shelf.parked.push_back(object);
+    PooledObject* marker = Build(shelf);
+    if (!marker) return;
+    shelf.parked.push_back(marker);
   }
 }
 
 GameObject* ObjectPool::Spawn(std::string_view templateName, Transform* parent,
                               std::optional<Vec3> localPosition) {
-  Shelf& shelf = ShelfFor(templateName);
-  GameObject* object = nullptr;
+  PoolShelf& shelf = ShelfFor(templateName);
+  PooledObject* marker = nullptr;
   if (!shelf.parked.empty()) {
-    object = shelf.parked.back();
+    marker = shelf.parked.back();
     shelf.parked.pop_back();
   } else {
-    object = Build(templateName, shelf);
-    if (!object) return nullptr;
+    marker = Build(shelf);
+    if (!marker) return nullptr;
   }
+  GameObject* object = &marker->gameObject();
   object->SetActive(false);
   Transform& t = object->transform();
   t.SetParent(parent, false);
   if (localPosition) t.SetLocalPosition(*localPosition);
   const Vec3& euler = t.localEulerAngles();
   if (euler.x != 0 || euler.y != 0 || euler.z != 0) t.SetLocalEulerAngles({});
-  object->GetComponent<PooledObject>()->spawned_ = true;
+  marker->spawned_ = true;
   ++shelf.spawned;
   object->SetActive(true);
   return object;
@@ -85,11 +93,11 @@ void ObjectPool::Recycle(GameObject& object) {
   }
   if (!marker->spawned_) return;
   marker->spawned_ = false;
-  Shelf& shelf = marker->pool_.ShelfFor(marker->templateName_);
+  PoolShelf& shelf = marker->shelf_;
   --shelf.spawned;
   object.SetActive(false);
   object.transform().SetParent(&shelf.root->transform(), false);
-  shelf.parked.push_back(&object);
+  shelf.parked.push_back(marker);
 }
 
 size_t ObjectPool::parkedCount(std::string_view templateName) const {

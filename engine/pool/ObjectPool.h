@@ -15,19 +15,29 @@ class GameObject;
 class Scene;
 class Transform;
 class ObjectPool;
+class PooledObject;
 
-/// Marks an instance as belonging to a pool, so recycling finds its pool at once.
-class PooledObject : public Component {
+/// One template's instances in a pool.
+struct PoolShelf {
+  std::string templateName;
+  /// The parent of this template's parked instances (under the pool's root).
+  GameObject* root = nullptr;
+  std::vector<PooledObject*> parked;
+  size_t spawned = 0;
+};
+
+/// Marks an instance as belonging to a pool, so recycling finds its pool and shelf at once.
+class PooledObject final : public Component {
  public:
-  PooledObject(ObjectPool& pool, std::string templateName);
-  const std::string& templateName() const { return templateName_; }
+  PooledObject(ObjectPool& pool, PoolShelf& shelf);
+  const std::string& templateName() const { return shelf_.templateName; }
   ObjectPool& pool() const { return pool_; }
   bool spawned() const { return spawned_; }
 
  private:
   friend class ObjectPool;
   ObjectPool& pool_;
-  std::string templateName_;
+  PoolShelf& shelf_;
   bool spawned_ = false;
 };
 
@@ -60,19 +70,16 @@ class ObjectPool {
   Transform& root() const;
 
  private:
-  struct Shelf {
-    /// The parent of this template's parked instances (under the pool's root).
-    GameObject* root = nullptr;
-    std::vector<GameObject*> parked;
-    size_t spawned = 0;
-  };
-  Shelf& ShelfFor(std::string_view templateName);
-  GameObject* Build(std::string_view templateName, Shelf& shelf);
+  PoolShelf& ShelfFor(std::string_view templateName);
+  PoolShelf& FindOrMakeShelf(std::string_view templateName);
+  PooledObject* Build(PoolShelf& shelf);
 
   static inline ObjectPool* current_ = nullptr;
   Scene& scene_;
   GameObject* root_;
-  std::map<std::string, Shelf, std::less<>> shelves_;
+  // A map: its nodes never move, so the instances' references to their shelves stay valid.
+  std::map<std::string, PoolShelf, std::less<>> shelves_;
+  PoolShelf* lastShelf_ = nullptr;
 };
 
 }  // namespace engine

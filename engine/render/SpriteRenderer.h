@@ -9,7 +9,7 @@ struct Sprite;
 
 /// Draws a sprite at its object's world position, rotated by the world z angle and scaled by
 /// the world scale (a negative x scale mirrors), its pivot on the position.
-class SpriteRenderer : public Renderer {
+class SpriteRenderer final : public Renderer {
  public:
   /// Not owned; sprites live in the sprite-sheet cache (or with whoever made them). nullptr
   /// draws nothing.

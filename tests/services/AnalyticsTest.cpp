@@ -8,6 +8,7 @@
 #include "scene/ServiceTuning.h"
 #include "services/Analytics.h"
 #include "services/AnalyticsEvents.h"
+#include "services/ServiceDatabase.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -107,6 +108,20 @@ TEST(Analytics, TextsThatAreNotUtf8AreKeptReadable) {
   std::vector<Analytics::Row> rows = Analytics::Rows();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_FALSE(nlohmann::json::parse(rows[0].params, nullptr, false).is_discarded());
+}
+
+// A level start writes an event: on the store's file it must not wait for a disk sync (the
+// store's own writes do not either; its checkpoints sync).
+TEST(Analytics, EventsOnTheStoresFileWaitForTheStoresCheckpointsNotTheDisk) {
+  StoreFolder store;
+  AnalyticsEvents::Progression(Status::Start, "Modern", 3);
+  ServiceStatement journal(ServiceDatabase::Handle(), "PRAGMA journal_mode");
+  ASSERT_TRUE(journal.Step());
+  EXPECT_EQ(journal.Text(0), "wal");
+  ServiceStatement sync(ServiceDatabase::Handle(), "PRAGMA synchronous");
+  ASSERT_TRUE(sync.Step());
+  EXPECT_EQ(sync.Integer(0), 1) << "NORMAL, as the store's own connection";
+  ASSERT_EQ(Analytics::Rows().size(), 1u);
 }
 
 }  // namespace
