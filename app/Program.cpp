@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -125,9 +126,13 @@ std::optional<std::string> Program::LevelProblem() const {
 
 bool Program::Setup() {
   std::filesystem::path dataFolder = DataFolder();
-  store_ = std::make_unique<engine::PreferenceStore>(engine::PreferenceStore::FileIn(dataFolder));
+  // The store opens (a new one waits for a few disk syncs) while input and display start;
+  // nothing reads it before the scene.
+  std::future<std::unique_ptr<engine::PreferenceStore>> opening =
+      std::async(std::launch::async, [file = engine::PreferenceStore::FileIn(dataFolder)] {
+        return std::make_unique<engine::PreferenceStore>(file);
+      });
   ReadWriteFile::SetFolder(dataFolder);
-  engine::Prefs::Install(store_.get());
   InstallServiceSettings(dataFolder);
 
   uint64_t seed = options_.seed ? *options_.seed : std::random_device{}();
@@ -142,15 +147,19 @@ bool Program::Setup() {
     autoPlayer_->TakeBonusPipes = options_.bonusPipes;
     input_->system().SetSource(autoPlayer_.get());
   }
-  // The sound device, or the silent mixer when headless or when no device opens.
-  engine::Audio::Init(options_.headless);
-
   const std::filesystem::path assets = AssetRoot();
   if (!std::filesystem::is_directory(assets)) {
     engine::Log::Warning("Resource root '" + assets.string() + "' does not exist.");
   }
   engine::Resources::SetRoot(assets);
-  return SetupDisplay();
+  const bool displayed = SetupDisplay();
+  store_ = opening.get();
+  engine::Prefs::Install(store_.get());
+  if (!displayed) return false;
+  // The sound device, or the silent mixer when headless or when no device opens. It opens
+  // while the scene is built; SDL's video must be up before.
+  engine::Audio::Init(options_.headless);
+  return true;
 }
 
 bool Program::SetupDisplay() {

@@ -38,14 +38,15 @@ int ToMixVolume(float volume) {
 
 SdlMixer::SdlMixer() : channelVoice_(kInitialChannels, kNoVoice) {}
 
-std::unique_ptr<SdlMixer> SdlMixer::Open(std::string& error) {
+std::unique_ptr<SdlMixer> SdlMixer::Open(std::string& error, bool& mustStopAudio) {
+  mustStopAudio = false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;
   }
   if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
     error = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mustStopAudio = true;
     return nullptr;
   }
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
@@ -54,6 +55,10 @@ std::unique_ptr<SdlMixer> SdlMixer::Open(std::string& error) {
   std::unique_ptr<SdlMixer> mixer(new SdlMixer());
   Mix_AllocateChannels(kInitialChannels);
   return mixer;
+}
+
+void SdlMixer::StopFailedStart() {
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SdlMixer::~SdlMixer() {

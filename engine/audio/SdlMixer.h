@@ -16,8 +16,11 @@ namespace engine {
 /// starting another stops the one before.
 class SdlMixer : public Mixer {
  public:
-  /// Starts SDL audio and opens the device; null with `error` set when that fails.
-  static std::unique_ptr<SdlMixer> Open(std::string& error);
+  /// Starts SDL audio and opens the device; null with `error` set when that fails. When SDL's
+  /// audio started but no device opened, `mustStopAudio` is set: call `StopFailedStart` then
+  /// (it may wait a tenth of a second for a driver's device-watching thread).
+  static std::unique_ptr<SdlMixer> Open(std::string& error, bool& mustStopAudio);
+  static void StopFailedStart();
   SdlMixer(const SdlMixer&) = delete;
   SdlMixer& operator=(const SdlMixer&) = delete;
   /// Stops all sounds and closes the device.

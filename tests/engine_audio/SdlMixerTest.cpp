@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "AudioTestRoot.h"
@@ -9,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SdlMixer.h"
 #include "engine/core/Scene.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {
@@ -101,6 +104,24 @@ TEST_F(AudioSdlMixerTest, MusicStreamsFromItsFileOneLoopAtATime) {
   other.Stop();
   EXPECT_FALSE(other.isPlaying());
   EXPECT_EQ(mixer_->activeVoices(), 1);
+}
+
+// The device opens on its own thread; a driver that cannot start leaves the null mixer in
+// place with a log line, and a later start on a working driver gets the device.
+TEST(AudioDeviceStart, FailingDriverGivesTheSilentMixerThenAWorkingOneTheDevice) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string previous = before ? before : "";
+  Log::Clear();
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Audio::Init(false);
+  EXPECT_TRUE(Audio::silent());
+  EXPECT_TRUE(Log::Contains("Audio device unavailable"));
+  setenv("SDL_AUDIODRIVER", previous.empty() ? "dummy" : previous.c_str(), 1);
+  Audio::Init(false);
+  const bool opened = dynamic_cast<SdlMixer*>(&Audio::mixer()) != nullptr;
+  Audio::Shutdown();
+  if (previous.empty()) unsetenv("SDL_AUDIODRIVER");
+  if (!opened) GTEST_SKIP() << "no SDL audio device, not even the dummy one";
 }
 
 }  // namespace
