@@ -137,13 +137,15 @@ std::optional<Refusal> CheckAndPrepare(sqlite3* database) {
   const Contents contents = CheckSoundAndOurs(database);
   if (contents.refusal) return contents.refusal;
   const bool fresh = contents.fresh;
+  // Each commit reaches the journal before it returns, so a killed process loses nothing that
+  // was acknowledged; the disk sync waits for the checkpoints (level end, pause, exit). Set
+  // before the journal switch, which only a new, empty file goes through: it then waits for
+  // fewer disk syncs.
+  code = sqlite3_exec(database, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return FailedCall(database, code, "cannot set the sync mode");
   const std::optional<std::string> journal = SetWalJournal(database, code);
   if (!journal) return FailedCall(database, code, "cannot set the journal");
   if (*journal != "wal" && *journal != "memory") return Refusal{"no WAL journal", false};
-  // Each commit reaches the journal before it returns, so a killed process loses nothing that
-  // was acknowledged; the disk sync waits for the checkpoints (level end, pause, exit).
-  code = sqlite3_exec(database, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-  if (code != SQLITE_OK) return FailedCall(database, code, "cannot set the sync mode");
   if (fresh) return CreateTable(database);
   return std::nullopt;
 }
