@@ -8,5 +8,7 @@ AutoScrollMaterial::AutoScrollMaterial() {
 }
 
 void AutoScrollMaterial::Update() {
-  if (Render) Render->offset += Speed.x * engine::Time::deltaTime();
+  if (!Render) return;
+  Render->offset += Speed.x * engine::Time::deltaTime();
+  Render->verticalOffset += Speed.y * engine::Time::deltaTime();
 }

@@ -15,8 +15,7 @@ class AutoScrollMaterial : public engine::Component {
 
   /// The scrolled picture. Not owned; scene-configured.
   engine::ScrollingBackground* Render = nullptr;
-  /// Texture widths per second of game time. The renderer scrolls horizontally only, so y has
-  /// no visible effect.
+  /// Texture widths (x) and heights (y) per second of game time.
   engine::Vec2 Speed{};
 
   void Update() override;

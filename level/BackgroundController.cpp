@@ -51,10 +51,13 @@ void BackgroundController::UpdateBackground(int indexBg) {
 }
 
 namespace {
-// The renderer only scrolls horizontally, so only the step's x reaches the picture.
+// Half the step, along both axes.
 void ScrollLayer(const LayerInfor& layers, int layer, engine::Vec2 step) {
   if (layer >= static_cast<int>(layers.MeshLayers.size())) return;
-  if (engine::ScrollingBackground* mesh = layers.MeshLayers[layer]) mesh->offset += step.x / 2;
+  if (engine::ScrollingBackground* mesh = layers.MeshLayers[layer]) {
+    mesh->offset += step.x / 2;
+    mesh->verticalOffset += step.y / 2;
+  }
 }
 }  // namespace
 

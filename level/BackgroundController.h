@@ -13,7 +13,8 @@ class Transform;
 }  // namespace engine
 
 /// The parallax background behind a level: one group of layers per background index, only the
-/// group at `layerIndex` shown; its layers 1 and 2 scroll in proportion to the camera's travel.
+/// group at `layerIndex` shown; its layers 1 and 2 scroll sideways in proportion to the camera's
+/// travel, and up or down by the configured vertical step at every update.
 class BackgroundController : public engine::Component,
                              public engine::SceneInstance<BackgroundController> {
  public:
@@ -28,7 +29,8 @@ class BackgroundController : public engine::Component,
   engine::Vec2 OldPosition{};
   /// The last camera displacement along x (world units), times 0.02.
   float Delta = 0;
-  /// The texture offset step, in texture widths; x is set by the code, y is never changed.
+  /// The texture offset step: x (texture widths) is set by the code from the camera's travel;
+  /// y (texture heights per update, configured) is never changed.
   engine::Vec2 MoveSpeed{};
   /// One entry per group, built at Start.
   std::vector<LayerInfor> Layers;
@@ -41,6 +43,7 @@ class BackgroundController : public engine::Component,
 
   /// Hides the current group and shows group `indexBg`.
   void UpdateBackground(int indexBg);
-  /// Scrolls the current group's layers by the camera's movement since the last call.
+  /// Scrolls the current group's layers 1 and 2 by the camera's movement since the last call
+  /// and by half of `MoveSpeed.y`.
   void UpdatePosition();
 };

@@ -32,8 +32,9 @@ constexpr int kSortingOrderStep = 10;
 // Behind the camera's view plane by this much: the background is the farthest thing drawn.
 constexpr float kDepthBehindCamera = 20.0f;
 
-// The camera's travel is measured from the origin, where every level starts; no y step, since
-// the pictures scroll only horizontally.
+// The camera's travel is measured from the origin, where every level starts. No vertical step:
+// the middle and near layers of our pictures are hills standing on the ground line, and a drift
+// up or down at every update would lift them off it.
 constexpr engine::Vec2 kOldPosition{0, 0};
 constexpr float kMoveSpeedY = 0;
 

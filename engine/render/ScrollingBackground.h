@@ -8,8 +8,9 @@ namespace engine {
 
 struct Sprite;
 
-/// A rectangle (centred on its object) filled with a texture that scrolls horizontally and
-/// wraps around: the sky and hills behind a level. The scroll advances with scaled game time.
+/// A rectangle (centred on its object) filled with a texture that scrolls and wraps around in
+/// both directions: the sky and hills behind a level. The horizontal scroll can also advance
+/// with scaled game time by itself.
 class ScrollingBackground : public Renderer {
  public:
   ScrollingBackground();
@@ -23,6 +24,9 @@ class ScrollingBackground : public Renderer {
   float repeats = 1;
   /// How far the picture is shifted left, in picture widths; wraps to 0..1.
   float offset = 0;
+  /// How far the picture is shifted down, in picture heights (the row shown at the bottom edge
+  /// is this far up the picture); wraps to 0..1.
+  float verticalOffset = 0;
   /// Picture widths per second of game time that `offset` grows by (negative scrolls right).
   float scrollSpeed = 0;
 

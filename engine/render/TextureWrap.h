@@ -2,8 +2,8 @@
 
 namespace engine {
 
-/// One piece of a horizontally wrapping texture: the part [start, end] of the quad's width
-/// (fractions 0..1) shows the texture from u0 to u1 (fractions 0..1 of the picture).
+/// One piece of a wrapping texture along one axis: the part [start, end] of the quad's width
+/// (or height) as fractions 0..1 shows the texture from u0 to u1 (fractions 0..1 of the picture).
 struct WrapSpan {
   float start = 0, end = 0;
   float u0 = 0, u1 = 0;

@@ -223,6 +223,49 @@ TEST_F(OffscreenScene, ScrolledBackgroundWrapsAround) {
   EXPECT_TRUE(RectIs(122, 2, 36, 86, kRed));
 }
 
+struct VerticalWrapCase {
+  const char* name;
+  float verticalOffset;
+  /// Colours of the view's rows from the top, each band's first and last row.
+  struct Band {
+    int top, bottom;
+    uint32_t colour;
+  };
+  std::vector<Band> bands;
+};
+
+class ScrolledBackgroundVertically : public OffscreenScene,
+                                     public ::testing::WithParamInterface<VerticalWrapCase> {};
+
+TEST_P(ScrolledBackgroundVertically, WrapsTheTopOfThePictureBelowItsBottom) {
+  // The picture's upper half green, its lower half red; it fills the 160x90 view.
+  // Tall enough that the nearest texel never moves a band's edge by more than a pixel.
+  auto texture = engine::Texture::Solid(20, 40, kGreen);
+  SDL_Rect lower{0, 20, 20, 20};
+  SDL_FillRect(texture->surface(), &lower, SDL_MapRGBA(texture->surface()->format, 255, 0, 0, 255));
+  auto sprite = std::make_shared<engine::Sprite>(engine::Sprite::Whole(texture));
+  auto& background = Object({0, 0}).AddComponent<engine::ScrollingBackground>();
+  background.sprite = sprite.get();
+  background.size = {16, 9};
+  background.verticalOffset = GetParam().verticalOffset;
+  RenderFrame();
+  for (const auto& band : GetParam().bands) {
+    EXPECT_TRUE(RectIs(2, band.top, 156, band.bottom - band.top + 1, band.colour))
+        << "rows " << band.top << " to " << band.bottom;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, ScrolledBackgroundVertically,
+    ::testing::Values(
+        VerticalWrapCase{"none", 0, {{2, 42, kGreen}, {47, 87, kRed}}},
+        VerticalWrapCase{"half", 0.5f, {{2, 42, kRed}, {47, 87, kGreen}}},
+        // The bottom edge shows the picture a quarter up: red, then all the
+        // green, then the lowest red quarter wrapped on top.
+        VerticalWrapCase{"quarter", 0.25f, {{2, 20, kRed}, {25, 65, kGreen}, {70, 87, kRed}}},
+        VerticalWrapCase{"a_whole_turn_and_a_half", 1.5f, {{2, 42, kRed}, {47, 87, kGreen}}}),
+    testing_support::CaseName());
+
 TEST_F(OffscreenScene, ScrollSpeedAdvancesWithGameTime) {
   auto sprite = SolidSprite(20, 10, kRed);
   auto& background = Object({0, 0}).AddComponent<engine::ScrollingBackground>();

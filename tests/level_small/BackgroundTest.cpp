@@ -43,6 +43,13 @@ class LevelSmallBackgroundTest : public LevelSmallSceneTest {
     }
     return out;
   }
+  std::vector<float> VerticalOffsets(int group) const {
+    std::vector<float> out;
+    for (ScrollingBackground* layer : controller->Layers.at(group).MeshLayers) {
+      out.push_back(layer->verticalOffset);
+    }
+    return out;
+  }
   void MoveCameraBy(float dx, int steps) {
     for (int i = 0; i < steps; ++i) {
       engine::Vec3 p = camera->transform().position();
@@ -87,10 +94,63 @@ TEST_F(LevelSmallBackgroundTest, ScrollsByCameraTravelWhateverTheNumberOfSteps) 
 
 TEST_F(LevelSmallBackgroundTest, VerticalCameraMovesDoNotScroll) {
   std::vector<float> before = Offsets(0);
+  std::vector<float> beforeUp = VerticalOffsets(0);
   engine::Vec3 p = camera->transform().position();
   camera->transform().SetPosition({p.x, p.y + 4, p.z});
   controller->UpdatePosition();
-  for (int layer = 0; layer < 3; ++layer) ExpectOffset(Layer(0, layer)->offset, before[layer]);
+  for (int layer = 0; layer < 3; ++layer) {
+    ExpectOffset(Layer(0, layer)->offset, before[layer]);
+    ExpectOffset(Layer(0, layer)->verticalOffset, beforeUp[layer]);
+  }
+}
+
+// With a vertical step configured, layers 1 and 2 move by half of it at every update, whatever
+// the camera does, on top of their sideways parallax; layer 0 and hidden groups stay put.
+TEST_F(LevelSmallBackgroundTest, TheVerticalStepMovesTheNearLayersAtEveryUpdate) {
+  struct Frame {
+    float dx, dy;
+    // Offsets of layers 1 and 2 after the frame, counted from the start.
+    float middleX, nearX, middleY, nearY;
+  };
+  // A step of 0.02: 0.01 per update on both layers. Per unit of travel to the right, the middle
+  // layer scrolls 0.015 and the near one 0.035.
+  const Frame frames[] = {
+      {1, 0, 0.015f, 0.035f, 0.01f, 0.01f}, {0, 0, 0.015f, 0.035f, 0.02f, 0.02f},
+      {2, 0, 0.045f, 0.105f, 0.03f, 0.03f}, {-1, 0, 0.03f, 0.07f, 0.04f, 0.04f},
+      {0, 3, 0.03f, 0.07f, 0.05f, 0.05f},   {0, -3, 0.03f, 0.07f, 0.06f, 0.06f},
+      {-2, 1, 0.0f, 0.0f, 0.07f, 0.07f},
+  };
+  controller->MoveSpeed.y = 0.02f;
+  std::vector<float> startX = Offsets(0);
+  std::vector<float> startY = VerticalOffsets(0);
+  std::vector<float> hiddenY = VerticalOffsets(1);
+  int number = 0;
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE("frame " + std::to_string(++number));
+    engine::Vec3 p = camera->transform().position();
+    camera->transform().SetPosition({p.x + frame.dx, p.y + frame.dy, p.z});
+    controller->UpdatePosition();
+    ExpectOffset(Layer(0, 1)->offset, startX[1] + frame.middleX);
+    ExpectOffset(Layer(0, 2)->offset, startX[2] + frame.nearX);
+    ExpectOffset(Layer(0, 1)->verticalOffset, startY[1] + frame.middleY);
+    ExpectOffset(Layer(0, 2)->verticalOffset, startY[2] + frame.nearY);
+    ExpectOffset(Layer(0, 0)->offset, startX[0]);
+    ExpectOffset(Layer(0, 0)->verticalOffset, startY[0]);
+  }
+  EXPECT_FLOAT_EQ(controller->MoveSpeed.y, 0.02f) << "the code never changes the step's y";
+  for (int layer = 0; layer < 3; ++layer) {
+    ExpectOffset(Layer(1, layer)->verticalOffset, hiddenY[layer]);
+  }
+}
+
+// A downward step wraps below zero onto the picture's top.
+TEST_F(LevelSmallBackgroundTest, ANegativeVerticalStepWrapsAround) {
+  controller->MoveSpeed.y = -0.5f;
+  std::vector<float> startY = VerticalOffsets(0);
+  for (int update = 1; update <= 5; ++update) {
+    controller->UpdatePosition();
+    ExpectOffset(Layer(0, 2)->verticalOffset, startY[2] - 0.25f * static_cast<float>(update));
+  }
 }
 
 struct SwitchCase {
@@ -143,10 +203,11 @@ TEST_P(LevelSmallAutoScrollTest, ScrollsBySpeedTimesGameTime) {
   auto& picture = object.AddComponent<ScrollingBackground>();
   auto& drift = object.AddComponent<AutoScrollMaterial>();
   drift.Render = &picture;
-  drift.Speed = {0.1f, 0};
+  drift.Speed = {0.1f, -0.04f};
   engine::Time::SetTimeScale(GetParam().timeScale);
   Step(GetParam().seconds);
   ExpectOffset(picture.offset, 0.1f * GetParam().seconds * GetParam().timeScale);
+  ExpectOffset(picture.verticalOffset, -0.04f * GetParam().seconds * GetParam().timeScale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, LevelSmallAutoScrollTest,
