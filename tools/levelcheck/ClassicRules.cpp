@@ -4,6 +4,7 @@
 
 #include "engine/files/TextFile.h"
 #include "level/LevelCodes.h"
+#include "level/LevelFile.h"
 #include "tools/levelcheck/LevelChecker.h"
 #include "tools/levelcheck/PipeValue.h"
 
@@ -45,26 +46,26 @@ void LevelChecker::CheckClassicLayer(size_t index, const json& layer, const std:
     CheckObjects(index, layer, name, Shape::kPolygon);
   } else if (name == kPipeLayer) {
     CheckObjects(index, layer, name, Shape::kRectangle);
-    CheckPipes(layer);
+    CheckPipes(index, layer);
   } else if (name == kTutorialLayer) {
     CheckObjects(index, layer, name, Shape::kRectangle);
-    CheckTutorials(layer);
+    CheckTutorials(index, layer);
   } else {
     report_.Warning("layer \"" + name + "\" is not read by the game");
   }
 }
 
-void LevelChecker::CheckPipes(const json& layer) {
+void LevelChecker::CheckPipes(size_t index, const json& layer) {
   if (!layer.contains("objects") || !layer["objects"].is_array()) return;
   const json& objects = layer["objects"];
   for (size_t i = 0; i < objects.size(); ++i) {
     const std::string where = "layer \"Chui ong\": pipe " + std::to_string(i);
-    if (!HasReadableProperties(objects[i])) continue;
-    if (!HasProperty(objects[i], "Level")) {
+    const std::optional<std::string> level = game_.Property(index, i, "Level");
+    if (!level) {
       report_.Error(where + " has no \"Level\" property");
       continue;
     }
-    const std::string value = PropertyText(objects[i], "Level");
+    const std::string& value = *level;
     const PipeValue pipe = PipeValue::Parse(value);
     switch (pipe.role) {
       case PipeValue::Role::kIn:
@@ -93,24 +94,26 @@ void LevelChecker::CheckPipeTarget(const std::string& target, bool labelled,
     return;
   }
   if (labelled) return;
-  // An unlabelled trip brings the hero out of the target's first out-pipe, so it needs one.
-  const json targetMap = json::parse(*read.text, nullptr, false);
-  if (targetMap.is_discarded() || !targetMap.contains("layers")) return;
-  for (const json& layer : targetMap["layers"]) {
-    if (StringField(layer, "name") != kPipeLayer || !layer.contains("objects")) continue;
-    for (const json& object : layer["objects"]) {
-      if (PipeValue::Parse(PropertyText(object, "Level")).role == PipeValue::Role::kOut) return;
+  // An unlabelled trip brings the hero out of the target's first out-pipe, so it needs one. The
+  // target is read as the game reads it (its own faults are its own file's report).
+  const std::optional<LevelFile> targetMap = LevelFile::ReadPath(targetFile);
+  if (!targetMap) return;
+  for (const engine::JsonNode layer : targetMap->root()["layers"]) {
+    if (layer["name"].TextView() != kPipeLayer) continue;
+    for (const engine::JsonNode object : layer["objects"]) {
+      const std::string value = LevelFile::Property(object, "Level").value_or("");
+      if (PipeValue::Parse(value).role == PipeValue::Role::kOut) return;
     }
   }
   report_.Error(where + " leads to \"" + target +
                 "\", which has no out-pipe (\"ra\") for the hero to come out of");
 }
 
-void LevelChecker::CheckTutorials(const json& layer) {
+void LevelChecker::CheckTutorials(size_t index, const json& layer) {
   if (!layer.contains("objects") || !layer["objects"].is_array()) return;
   const json& objects = layer["objects"];
   for (size_t i = 0; i < objects.size(); ++i) {
-    if (HasReadableProperties(objects[i]) && PropertyText(objects[i], "Content").empty()) {
+    if (game_.Property(index, i, "Content").value_or("").empty()) {
       report_.Error("layer \"" + std::string(kTutorialLayer) + "\": box " + std::to_string(i) +
                     " has no \"Content\" text");
     }

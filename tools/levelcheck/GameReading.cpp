@@ -69,4 +69,14 @@ bool GameReading::Polygon(size_t layer, size_t object, const std::string& where)
   return taken;
 }
 
+std::optional<std::string> GameReading::Property(size_t layer, size_t object,
+                                                 std::string_view name) const {
+  return LevelFile::Property(Object(layer, object), name);
+}
+
+bool GameReading::PropertiesReadable(size_t layer, size_t object) const {
+  const engine::JsonNode properties = Object(layer, object)["properties"];
+  return !properties.Exists() || properties.IsObject() || properties.IsArray();
+}
+
 }  // namespace levelcheck

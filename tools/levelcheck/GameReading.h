@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "level/LevelFile.h"
@@ -28,6 +29,11 @@ class GameReading {
   bool Point(size_t layer, size_t object, const std::string& where);
   bool Size(size_t layer, size_t object, const std::string& where);
   bool Polygon(size_t layer, size_t object, const std::string& where);
+  /// Property `name` of object `object` of layer `layer` as the game reads it: from the object
+  /// form or Tiled's list form, as text; nothing when absent.
+  std::optional<std::string> Property(size_t layer, size_t object, std::string_view name) const;
+  /// Whether the object's "properties" is absent or in a form the game reads.
+  bool PropertiesReadable(size_t layer, size_t object) const;
 
  private:
   GameReading(LevelFile file, Report& report) : file_(std::move(file)), report_(&report) {}

@@ -45,23 +45,6 @@ std::string ParseErrorReason(const std::string& what) {
 
 }  // namespace
 
-std::string PropertyText(const json& object, const std::string& key) {
-  if (!object.is_object() || !object.contains("properties")) return "";
-  const json& properties = object["properties"];
-  if (!properties.is_object() || !properties.contains(key)) return "";
-  const json& value = properties[key];
-  return value.is_string() ? value.get<std::string>() : value.dump();
-}
-
-bool HasReadableProperties(const json& object) {
-  return object.is_object() && (!object.contains("properties") || object["properties"].is_object());
-}
-
-bool HasProperty(const json& object, const std::string& key) {
-  return object.is_object() && object.contains("properties") && object["properties"].is_object() &&
-         object["properties"].contains(key);
-}
-
 std::string StringField(const json& object, const char* key) {
   if (!object.is_object()) return "";
   const auto it = object.find(key);
@@ -167,7 +150,7 @@ void LevelChecker::CheckObjects(size_t index, const json& layer, const std::stri
       continue;
     }
     game_.Point(index, i, where);
-    CheckProperties(object, where);
+    CheckProperties(index, i, where);
     if (shape == Shape::kRectangle) game_.Size(index, i, where);
     if (shape == Shape::kPolygon) CheckPolygon(index, i, object, where);
   }
@@ -182,13 +165,11 @@ void LevelChecker::CheckPolygon(size_t index, size_t objectIndex, const json& ob
   game_.Polygon(index, objectIndex, where);
 }
 
-bool LevelChecker::CheckProperties(const json& object, const std::string& where) {
-  if (!object.contains("properties")) return true;
-  if (object["properties"].is_object()) return true;
-  report_.Error(where +
-                ": \"properties\" must be an object of name to value (the game does not "
-                "read the array form)");
-  return false;
+void LevelChecker::CheckProperties(size_t index, size_t objectIndex, const std::string& where) {
+  if (game_.PropertiesReadable(index, objectIndex)) return;
+  report_.Warning(where +
+                  ": \"properties\" is neither an object of name to value nor Tiled's list of "
+                  "{\"name\", \"value\"}; the game reads none of them");
 }
 
 }  // namespace levelcheck

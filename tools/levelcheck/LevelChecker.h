@@ -38,23 +38,24 @@ class LevelChecker {
                     Shape shape);
   void CheckPolygon(size_t index, size_t objectIndex, const nlohmann::json& object,
                     const std::string& where);
-  bool CheckProperties(const nlohmann::json& object, const std::string& where);
+  /// Warns when the object's properties are in a form the game does not read.
+  void CheckProperties(size_t index, size_t objectIndex, const std::string& where);
   bool HasObjectList(const nlohmann::json& layer, const std::string& name);
 
   // Classic dialect (ClassicRules.cpp).
   void CheckClassic(const nlohmann::json& map);
   void CheckClassicLayer(size_t index, const nlohmann::json& layer, const std::string& name);
-  void CheckPipes(const nlohmann::json& layer);
+  void CheckPipes(size_t index, const nlohmann::json& layer);
   void CheckPipeTarget(const std::string& target, bool labelled, const std::string& where);
-  void CheckTutorials(const nlohmann::json& layer);
+  void CheckTutorials(size_t index, const nlohmann::json& layer);
   void CheckClassicStartAndEnd();
 
   // Modern dialect (ModernRules.cpp).
   void CheckModern(const nlohmann::json& map);
   void CheckModernTileSet(const nlohmann::json& map);
   void CheckModernObjectLayer(size_t index, const nlohmann::json& layer, const std::string& name);
-  void CheckModernKinds(const nlohmann::json& layer, const std::string& name);
-  void CheckModernPipes(const nlohmann::json& layer);
+  void CheckModernKinds(size_t index, const nlohmann::json& layer, const std::string& name);
+  void CheckModernPipes(size_t index, const nlohmann::json& layer);
   void CheckModernStartAndEnd();
 
   std::filesystem::path file_;
@@ -76,11 +77,5 @@ class LevelChecker {
 
 /// The text under `key` of a JSON object; empty when missing or not a string.
 std::string StringField(const nlohmann::json& object, const char* key);
-/// Reads a property as the game does: its text, whatever the JSON type. Empty when missing.
-std::string PropertyText(const nlohmann::json& object, const std::string& key);
-/// False when the properties are in a form the game cannot read (reported once, elsewhere).
-bool HasReadableProperties(const nlohmann::json& object);
-/// True when the object's properties contain the key.
-bool HasProperty(const nlohmann::json& object, const std::string& key);
 
 }  // namespace levelcheck

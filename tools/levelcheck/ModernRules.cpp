@@ -71,21 +71,21 @@ void LevelChecker::CheckModernObjectLayer(size_t index, const json& layer,
     CheckObjects(index, layer, name, Shape::kRectangle);
   } else if (Contains(kPointLayers, name)) {
     CheckObjects(index, layer, name, Shape::kPoint);
-    CheckModernKinds(layer, name);
+    CheckModernKinds(index, layer, name);
   } else {
     report_.Warning("layer \"" + name + "\" is not read by the game");
     return;
   }
   if (name == LevelCodes::kPlayerLayer) modernStarts_ += static_cast<int>(ObjectCount(layer));
   if (name == LevelCodes::kFinishLayer) modernFinishes_ += static_cast<int>(ObjectCount(layer));
-  if (name == LevelCodes::kHiddenBonusLevelLayer) CheckModernPipes(layer);
+  if (name == LevelCodes::kHiddenBonusLevelLayer) CheckModernPipes(index, layer);
 }
 
-void LevelChecker::CheckModernKinds(const json& layer, const std::string& name) {
+void LevelChecker::CheckModernKinds(size_t index, const json& layer, const std::string& name) {
   if (!layer.contains("objects") || !layer["objects"].is_array()) return;
   const json& objects = layer["objects"];
   for (size_t i = 0; i < objects.size(); ++i) {
-    const std::string kind = PropertyText(objects[i], "1");
+    const std::string kind = game_.Property(index, i, "1").value_or("");
     const std::string where = "layer \"" + name + "\": object " + std::to_string(i);
     if (name == LevelCodes::kEnemiesLayer) {
       if (!Contains(kEnemyKinds, kind)) {
@@ -100,10 +100,10 @@ void LevelChecker::CheckModernKinds(const json& layer, const std::string& name) 
   }
 }
 
-void LevelChecker::CheckModernPipes(const json& layer) {
+void LevelChecker::CheckModernPipes(size_t index, const json& layer) {
   if (!layer.contains("objects") || !layer["objects"].is_array()) return;
-  for (const json& object : layer["objects"]) {
-    const std::string type = PropertyText(object, "1");
+  for (size_t i = 0; i < layer["objects"].size(); ++i) {
+    const std::string type = game_.Property(index, i, "1").value_or("");
     const bool known = type == "exit" || type == "fall" || type == "spawn";
     modernPipeTypes_.insert(known ? type : "enter");
   }
