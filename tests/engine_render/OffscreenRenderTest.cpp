@@ -198,15 +198,24 @@ TEST_F(OffscreenScene, SteadyTextFramesDoNotRenderTextAgain) {
   EXPECT_EQ(engine::TextCache::Shared().renderCount(), rendered + 1);
 }
 
-TEST_F(OffscreenScene, ScrolledBackgroundWrapsAround) {
-  // Left half red, right half green; scrolled by half a width the halves swap.
-  auto texture = engine::Texture::Solid(20, 10, kGreen);
-  SDL_Rect left{0, 0, 10, 10};
-  SDL_FillRect(texture->surface(), &left, SDL_MapRGBA(texture->surface()->format, 255, 0, 0, 255));
-  auto sprite = std::make_shared<engine::Sprite>(engine::Sprite::Whole(texture));
-  auto& background = Object({0, 0}).AddComponent<engine::ScrollingBackground>();
+/// A green picture of `width` x `height` pixels with `red` painted red, as a background on
+/// `object` that fills the 160x90 view.
+engine::ScrollingBackground& RedAndGreenBackground(engine::GameObject& object, int width,
+                                                   int height, SDL_Rect red,
+                                                   std::shared_ptr<engine::Sprite>& sprite) {
+  auto texture = engine::Texture::Solid(width, height, kGreen);
+  SDL_FillRect(texture->surface(), &red, SDL_MapRGBA(texture->surface()->format, 255, 0, 0, 255));
+  sprite = std::make_shared<engine::Sprite>(engine::Sprite::Whole(texture));
+  auto& background = object.AddComponent<engine::ScrollingBackground>();
   background.sprite = sprite.get();
   background.size = {16, 9};
+  return background;
+}
+
+TEST_F(OffscreenScene, ScrolledBackgroundWrapsAround) {
+  // Left half red, right half green; scrolled by half a width the halves swap.
+  std::shared_ptr<engine::Sprite> sprite;
+  auto& background = RedAndGreenBackground(Object({0, 0}), 20, 10, {0, 0, 10, 10}, sprite);
   RenderFrame();
   EXPECT_TRUE(RectIs(2, 2, 76, 86, kRed));
   EXPECT_TRUE(RectIs(82, 2, 76, 86, kGreen));
@@ -238,15 +247,10 @@ class ScrolledBackgroundVertically : public OffscreenScene,
                                      public ::testing::WithParamInterface<VerticalWrapCase> {};
 
 TEST_P(ScrolledBackgroundVertically, WrapsTheTopOfThePictureBelowItsBottom) {
-  // The picture's upper half green, its lower half red; it fills the 160x90 view.
-  // Tall enough that the nearest texel never moves a band's edge by more than a pixel.
-  auto texture = engine::Texture::Solid(20, 40, kGreen);
-  SDL_Rect lower{0, 20, 20, 20};
-  SDL_FillRect(texture->surface(), &lower, SDL_MapRGBA(texture->surface()->format, 255, 0, 0, 255));
-  auto sprite = std::make_shared<engine::Sprite>(engine::Sprite::Whole(texture));
-  auto& background = Object({0, 0}).AddComponent<engine::ScrollingBackground>();
-  background.sprite = sprite.get();
-  background.size = {16, 9};
+  // The picture's upper half green, its lower half red; tall enough that the nearest texel
+  // never moves a band's edge by more than a pixel.
+  std::shared_ptr<engine::Sprite> sprite;
+  auto& background = RedAndGreenBackground(Object({0, 0}), 20, 40, {0, 20, 20, 20}, sprite);
   background.verticalOffset = GetParam().verticalOffset;
   RenderFrame();
   for (const auto& band : GetParam().bands) {
