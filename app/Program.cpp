@@ -23,6 +23,7 @@
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TextCache.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowBackend.h"
 #include "engine/resources/Resources.h"
@@ -152,6 +153,7 @@ bool Program::Setup() {
     engine::Log::Warning("Resource root '" + assets.string() + "' does not exist.");
   }
   engine::Resources::SetRoot(assets);
+  engine::TextCache::Shared().SearchFontAhead();
   const bool displayed = SetupDisplay();
   store_ = opening.get();
   engine::Prefs::Install(store_.get());

@@ -1,13 +1,17 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL.h>
+
 #include <future>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullMixer.h"
 #include "engine/audio/SdlMixer.h"
+#include "engine/audio/SoundMachine.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -38,6 +42,12 @@ Opening& Pending() {
   return opening;
 }
 
+std::vector<std::string> SdlAudioDrivers() {
+  std::vector<std::string> names;
+  for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) names.emplace_back(SDL_GetAudioDriver(i));
+  return names;
+}
+
 // The opened device (or the null mixer, logged) in place, once, waiting for it if need be.
 void TakeOpened() {
   Opening& pending = Pending();
@@ -54,6 +64,12 @@ void TakeOpened() {
 void Audio::Init(bool headless) {
   Shutdown();
   if (headless) return;
+  const std::optional<std::string> drivers = SoundMachine::This().DriversToTry(SdlAudioDrivers());
+  if (drivers && drivers->empty()) {
+    Log::Warning("No sound device on this machine; the game runs silent.");
+    return;
+  }
+  if (drivers) SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers->c_str());
   std::promise<Opened> promise;
   Pending().result = promise.get_future();
   Pending().worker = std::thread([promise = std::move(promise)]() mutable {

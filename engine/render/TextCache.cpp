@@ -46,13 +46,26 @@ TextCache& TextCache::Shared() {
   return cache;
 }
 
+void TextCache::SearchFontAhead() {
+  if (fontSearched_ || fontSearch_.valid()) return;
+  fontSearch_ = std::async(std::launch::async, [folder = BundledFontFolder()] {
+    return FontLocator::FindCjkFont(folder);
+  });
+}
+
 void TextCache::SetFontFile(std::string file) {
   Clear();
+  if (fontSearch_.valid()) fontSearch_.wait();
+  fontSearch_ = {};
   fontFile_ = std::move(file);
   fontSearched_ = true;
 }
 
 const std::string& TextCache::fontFile() {
+  if (fontSearch_.valid()) {
+    fontFile_ = fontSearch_.get();
+    fontSearched_ = true;
+  }
   if (!fontSearched_) {
     fontSearched_ = true;
     fontFile_ = FontLocator::FindCjkFont(BundledFontFolder());

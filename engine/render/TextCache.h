@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +41,9 @@ class TextCache {
   /// Marks the end of a frame; every so often drops the texts not used recently.
   void EndFrame();
 
+  /// Starts looking for the font on a thread of its own (fontconfig reads its whole
+  /// configuration first), so the first text need not wait for it.
+  void SearchFontAhead();
   /// Uses this font file instead of searching (tests, a game that ships its own font).
   void SetFontFile(std::string file);
   const std::string& fontFile();
@@ -83,6 +87,7 @@ class TextCache {
   SdlLibraries libraries_;
   std::string fontFile_;
   bool fontSearched_ = false;
+  std::future<std::string> fontSearch_;
   std::map<int, TTF_Font*> fonts_;
   std::map<Key, Entry, KeyLess> entries_;
   uint64_t frame_ = 0;
