@@ -152,8 +152,8 @@ bool MenuFocus::AnswerAdvertisement() {
   if (!ads || ads->showing() == HouseAds::Showing::Nothing) return false;
   // A full-screen ad covers the pages: the back key and the press key close it (once it may
   // be closed); nothing reaches the page beneath.
-  if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back) ||
-      Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space)) {
+  if (MenuScreen::BackKeyDown(false) || Input::GetKeyDown(Key::Return) ||
+      Input::GetKeyDown(Key::Space)) {
     ads->Close();
   }
   return true;
@@ -169,7 +169,7 @@ void MenuFocus::Update() {
   FollowFront(front);
   if (!screen_) return;
 
-  if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back)) {
+  if (MenuScreen::BackKeyDown(screen_->keysToGame)) {
     if (screen_->onBack) screen_->onBack();
     return;
   }

@@ -14,7 +14,7 @@ class UiImage;
 
 /// Menus without a pointer: on the front screen (`MenuScreen::Front`), the arrows (d-pad)
 /// move a visible focus to the nearest button in their direction, Return or Space (gamepad A)
-/// press the focused button, Escape or the phone's back key (gamepad B, Start) go back. The
+/// press the focused button, the back keys (`MenuScreen::BackKeyDown`) go back. The
 /// focus ring shows while keys are in use and hides at the first pointer press. One key
 /// action per frame, taken against the screen that was in front when the frame began.
 class MenuFocus : public engine::Component, public engine::SceneInstance<MenuFocus> {

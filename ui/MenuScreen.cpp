@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -26,6 +27,13 @@ void MenuScreen::OnDisable() {
 
 void MenuScreen::OnDestroy() {
   std::erase(Shown(), this);
+}
+
+bool MenuScreen::BackKeyDown(bool keysToGame) {
+  using engine::Input;
+  using engine::Key;
+  if (Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back)) return true;
+  return !keysToGame && Input::GetKeyDown(Key::PadB);
 }
 
 MenuScreen* MenuScreen::Front() {

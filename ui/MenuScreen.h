@@ -38,6 +38,11 @@ class MenuScreen : public engine::Component {
   void OnDisable() override;
   void OnDestroy() override;
 
+  /// Whether the player asked to go back in this frame: Escape, the phone's back key or
+  /// gamepad Start anywhere, and gamepad B unless the keys belong to the game (in play B is
+  /// the fire button). Every back step of the menus reads this.
+  static bool BackKeyDown(bool keysToGame);
+
   /// The shown screen that was shown last, or nullptr.
   static MenuScreen* Front();
   /// When this screen was last shown (a counter, larger is later).

@@ -6,8 +6,8 @@ namespace engine {
 
 namespace {
 constexpr std::array<std::string_view, kKeyCount> kNames = {
-    "Left",         "Right", "Up",     "Down", "Space",  "LeftControl",
-    "RightControl", "P",     "Escape", "Back", "Return", "F11",
+    "Left", "Right",  "Up",   "Down",   "Space", "LeftControl", "RightControl",
+    "P",    "Escape", "Back", "Return", "F11",   "PadB",
 };
 }  // namespace
 

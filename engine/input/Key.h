@@ -8,7 +8,9 @@
 namespace engine {
 
 /// The keys the game reads. Keyboard keys, gamepad buttons and on-screen controls all end up
-/// as these; `Back` is the phone's back button (the game decides where it acts like Escape).
+/// as these; `Back` is the phone's back button (the game decides where it acts like Escape);
+/// `PadB` is the gamepad's B button, which also presses `LeftControl`: the game reads it as
+/// fire while playing and as back in its menus.
 enum class Key : unsigned char {
   Left,
   Right,
@@ -22,10 +24,11 @@ enum class Key : unsigned char {
   Back,
   Return,
   F11,
+  PadB,
 };
 
 /// How many keys there are (the size of a `KeySet`).
-inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::F11) + 1;
+inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::PadB) + 1;
 
 /// One bit per key.
 using KeySet = std::bitset<kKeyCount>;

@@ -49,26 +49,40 @@ std::optional<Key> KeyForScancode(SDL_Scancode code) {
   }
 }
 
-std::optional<Key> KeyForButton(int button) {
+// The keys a gamepad button presses (none for the buttons the game does not use).
+KeySet KeysForButton(int button) {
+  KeySet keys;
+  auto press = [&keys](Key key) { keys.set(KeyIndex(key)); };
   switch (button) {
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return Key::Left;
+      press(Key::Left);
+      break;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return Key::Right;
+      press(Key::Right);
+      break;
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      return Key::Up;
+      press(Key::Up);
+      break;
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      return Key::Down;
+      press(Key::Down);
+      break;
     case SDL_CONTROLLER_BUTTON_A:
-      return Key::Space;
+      press(Key::Space);
+      break;
     case SDL_CONTROLLER_BUTTON_B:
+      press(Key::LeftControl);
+      press(Key::PadB);
+      break;
     case SDL_CONTROLLER_BUTTON_X:
-      return Key::LeftControl;
+      press(Key::LeftControl);
+      break;
     case SDL_CONTROLLER_BUTTON_START:
-      return Key::Escape;
+      press(Key::Escape);
+      break;
     default:
-      return std::nullopt;
+      break;
   }
+  return keys;
 }
 
 // Sets or clears the direction keys of one stick axis, with hysteresis.
@@ -210,7 +224,7 @@ void LiveInput::HandleControllerRemoved(SDL_JoystickID id) {
 }
 
 void LiveInput::HandleControllerButton(const SDL_ControllerButtonEvent& button) {
-  if (button.button >= SDL_CONTROLLER_BUTTON_MAX || !KeyForButton(button.button)) return;
+  if (button.button >= SDL_CONTROLLER_BUTTON_MAX || KeysForButton(button.button).none()) return;
   ControllerFor(button.which).buttons.set(button.button, button.state == SDL_PRESSED);
   Refresh();
 }
@@ -244,7 +258,7 @@ void LiveInput::Refresh() {
   for (const Controller& controller : controllers_) {
     held |= controller.stick;
     for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
-      if (controller.buttons.test(button)) held.set(KeyIndex(*KeyForButton(button)));
+      if (controller.buttons.test(button)) held |= KeysForButton(button);
     }
   }
   builder_.SetHeld(held);

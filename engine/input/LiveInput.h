@@ -17,7 +17,8 @@ namespace engine {
 /// are plugged in and out. The program's event pump hands every event to `HandleEvent`.
 ///
 /// Game controllers map to the same keys: d-pad and left stick to the arrows, A to Space, B and
-/// X to LeftControl (fire), Start to Escape. A key is held while any device holds it.
+/// X to LeftControl (fire), B also to PadB (back in menus), Start to Escape. A key is held
+/// while any device holds it.
 class LiveInput : public InputSource {
  public:
   /// Turns points of events into screen pixels of the view (origin top-left, y down).

@@ -142,8 +142,10 @@ TEST_F(InputLiveTest, PadButtonsMapToTheGameKeys) {
       {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
       {SDL_CONTROLLER_BUTTON_A, Key::Space},        {SDL_CONTROLLER_BUTTON_B, Key::LeftControl},
       {SDL_CONTROLLER_BUTTON_X, Key::LeftControl},  {SDL_CONTROLLER_BUTTON_START, Key::Escape},
+      {SDL_CONTROLLER_BUTTON_B, Key::PadB},
   };
   for (const ButtonCase& c : cases) {
+    SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
     Send(PadButton(1, c.button, true));
     Frame();
     EXPECT_TRUE(Input::GetKeyDown(c.key)) << SDL_GameControllerGetStringForButton(c.button);
@@ -160,6 +162,7 @@ TEST_F(InputLiveTest, TwoPadButtonsForFireHoldItUntilBothAreReleased) {
   Frame();
   EXPECT_TRUE(Input::GetKey(Key::LeftControl));
   EXPECT_FALSE(Input::GetKeyUp(Key::LeftControl));
+  EXPECT_TRUE(Input::GetKeyUp(Key::PadB)) << "only B means back in the menus, X does not";
 }
 
 struct StickCase {
