@@ -1,12 +1,10 @@
 #include "services/SourceFetch.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <mutex>
 
 #include "engine/files/TextFile.h"
 #include "scene/ServiceTuning.h"
+#include "services/CurlLibrary.h"
 
 namespace {
 
@@ -40,35 +38,36 @@ SourceFetchResult Failure(std::string error) {
 
 SourceFetchResult FetchWeb(const std::string& url, long timeoutMs, std::size_t maxBytes,
                            const std::atomic<bool>& cancel) {
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  CURL* curl = curl_easy_init();
+  std::string loadError;
+  const CurlLibrary* lib = CurlLibrary::Get(loadError);
+  if (!lib) return Failure(loadError);
+  CURL* curl = lib->easyInit();
   if (!curl) return Failure("no HTTP client");
   Transfer transfer;
   transfer.maxBytes = maxBytes;
   transfer.cancel = &cancel;
   char errorText[CURL_ERROR_SIZE] = "";
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
-                   std::min(timeoutMs, ServiceTuning::kConnectTimeoutMs));
+  lib->easySetopt(curl, CURLOPT_URL, url.c_str());
+  lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  lib->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  lib->easySetopt(curl, CURLOPT_MAXREDIRS, 3L);
+  lib->easySetopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+  lib->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                  std::min(timeoutMs, ServiceTuning::kConnectTimeoutMs));
   // Worker threads must not be interrupted by the signals curl would use for its timeouts.
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Pepperloft");
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  CURLcode code = curl_easy_perform(curl);
+  lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+  lib->easySetopt(curl, CURLOPT_USERAGENT, "Pepperloft");
+  lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, Receive);
+  lib->easySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+  lib->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+  lib->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
+  lib->easySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  lib->easySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  CURLcode code = lib->easyPerform(curl);
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_cleanup(curl);
+  lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  lib->easyCleanup(curl);
 
   SourceFetchResult result;
   if (cancel.load()) {
@@ -78,7 +77,7 @@ SourceFetchResult FetchWeb(const std::string& url, long timeoutMs, std::size_t m
   } else if (code == CURLE_OPERATION_TIMEDOUT) {
     result.error = "no answer within " + std::to_string(timeoutMs) + " ms";
   } else if (code != CURLE_OK) {
-    result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+    result.error = errorText[0] ? errorText : lib->easyStrerror(code);
   } else if (status < 200 || status > 299) {
     result.error = "HTTP " + std::to_string(status);
   } else {
