@@ -16,6 +16,7 @@
 #include "scene/GamePageScene.h"
 #include "scene/SettingsScene.h"
 #include "scene/UiParts.h"
+#include "services/OpenOtherApp.h"
 #include "ui/ActiveMode.h"
 #include "ui/ButtonBase.h"
 #include "ui/HomePage.h"
@@ -45,6 +46,7 @@ constexpr float kCornerButton = 96;
 constexpr Vec2 kBackButton{24, -24};
 constexpr Vec2 kTopRightButton{-24, -24};
 constexpr Vec2 kTopRightSecond{-136, -24};
+constexpr Vec2 kBottomRightButton{-24, 24};
 constexpr float kPlayButton = 200;
 constexpr Vec2 kModeButton{380, 104};
 constexpr float kModeGap = 128;
@@ -101,6 +103,16 @@ void AddSoundButton(engine::Scene& scene, GameObject& page, Vec2 anchor, Vec2 po
 
 namespace {
 
+/// The button to our other app, in the bottom-right corner of a menu page; left out when no
+/// app is promoted.
+void AddOtherAppButton(engine::Scene& scene, GameObject& page) {
+  if (!OpenOtherApp::Promoted()) return;
+  auto& promotion = page.AddComponent<OpenOtherApp>();
+  UiParts::IconButton(scene, page, "ButtonOtherApp", layout::kBottomRight,
+                      layout::kBottomRightButton, layout::kCornerButton, "btn_apps",
+                      [&promotion] { promotion.Open(); });
+}
+
 void BuildHomePage(engine::Scene& scene, GameObject& root) {
   auto& page = NewPage<HomePage>(scene, root, "HomePage", true);
   GameObject& object = page.gameObject();
@@ -117,6 +129,7 @@ void BuildHomePage(engine::Scene& scene, GameObject& root) {
                         if (PageManager::Instance)
                           PageManager::Instance->ShowPage("SettingsPage", true);
                       });
+  AddOtherAppButton(scene, object);
   // The title page has no back step: it quits only by its button.
   ScreenOf(page).firstFocus = &play;
 }
@@ -156,6 +169,7 @@ void BuildModePage(engine::Scene& scene, GameObject& root) {
   UiParts::IconButton(scene, object, "ButtonBack", layout::kTopLeft, layout::kBackButton,
                       layout::kCornerButton, "btn_home", [&page] { page.ButtonBackHome(); });
   AddSoundButton(scene, object, layout::kTopRight, layout::kTopRightButton);
+  AddOtherAppButton(scene, object);
   MenuScreen& screen = ScreenOf(page);
   screen.firstFocus = first;
   screen.onBack = [&page] { page.ButtonBackHome(); };

@@ -33,4 +33,9 @@ inline constexpr long long kMaxRateEvery = 1000;
 /// Remote texts longer than this are not reminder texts or day lists.
 inline constexpr std::size_t kMaxRemoteText = 1000;
 
+/// The cross-promotion's defaults (the settings file may change or clear them): our other
+/// app, and the store's details page its package goes into, the same store as our own page.
+inline constexpr const char* kOtherAppPackage = "com.pepperloft.sprout";
+inline constexpr const char* kOtherAppStorePage = "https://play.google.com/store/apps/details";
+
 }  // namespace ServiceTuning

@@ -1,11 +1,9 @@
 #include "services/OpenOtherApp.h"
 
-#include <SDL.h>
-
 #include <cctype>
 #include <cstdio>
 
-#include "engine/input/Input.h"
+#include "engine/core/Application.h"
 #include "engine/log/Log.h"
 #include "services/ServiceSettings.h"
 
@@ -14,9 +12,7 @@ namespace {
 class DesktopLauncher : public AppLauncher {
  public:
   bool LaunchPackage(std::string_view) override { return false; }
-  void OpenUrl(const std::string& url) override {
-    if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warning("Cannot open " + url);
-  }
+  bool OpenUrl(const std::string& url) override { return engine::Application::OpenUrl(url); }
 };
 
 std::string QueryEscaped(std::string_view text) {
@@ -35,7 +31,9 @@ std::string QueryEscaped(std::string_view text) {
 
 }  // namespace
 
-OpenOtherApp::OpenOtherApp() : launcher_(std::make_unique<DesktopLauncher>()) {}
+OpenOtherApp::OpenOtherApp() : launcher_(std::make_unique<DesktopLauncher>()) {
+  SetCallbacks(0);
+}
 
 OpenOtherApp::~OpenOtherApp() = default;
 
@@ -43,8 +41,8 @@ void OpenOtherApp::SetLauncher(std::unique_ptr<AppLauncher> launcher) {
   launcher_ = std::move(launcher);
 }
 
-void OpenOtherApp::Update() {
-  if (engine::Input::GetKeyDown(engine::Key::Space)) Open();
+bool OpenOtherApp::Promoted() {
+  return !ServiceSettings::Current().otherAppPackage.empty();
 }
 
 std::string OpenOtherApp::StorePageUrl(std::string_view storePage, std::string_view package) {
@@ -59,7 +57,16 @@ void OpenOtherApp::Open() {
     engine::Log::Info("No other app is set for cross-promotion.");
     return;
   }
-  if (launcher_->LaunchPackage(settings.otherAppPackage)) return;
-  if (settings.otherAppStorePage.empty()) return;
-  launcher_->OpenUrl(StorePageUrl(settings.otherAppStorePage, settings.otherAppPackage));
+  if (launcher_->LaunchPackage(settings.otherAppPackage)) {
+    engine::Log::Info("Open other app " + settings.otherAppPackage);
+    return;
+  }
+  if (settings.otherAppStorePage.empty()) {
+    engine::Log::Info("Other app " + settings.otherAppPackage +
+                      " is not installed; no store page is set.");
+    return;
+  }
+  std::string url = StorePageUrl(settings.otherAppStorePage, settings.otherAppPackage);
+  bool opened = launcher_->OpenUrl(url);
+  engine::Log::Info("Open other app's store page " + url + (opened ? "" : " (not opened)"));
 }

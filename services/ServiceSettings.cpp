@@ -38,7 +38,10 @@ void ReadText(const nlohmann::json& json, const char* key, std::string& target,
 
 }  // namespace
 
-ServiceSettings::ServiceSettings() : fetchTimeoutMs(ServiceTuning::kFetchTimeoutMs) {}
+ServiceSettings::ServiceSettings()
+    : fetchTimeoutMs(ServiceTuning::kFetchTimeoutMs),
+      otherAppPackage(ServiceTuning::kOtherAppPackage),
+      otherAppStorePage(ServiceTuning::kOtherAppStorePage) {}
 
 const ServiceSettings& ServiceSettings::Current() {
   return Installed();
@@ -119,6 +122,14 @@ ServiceSettings ServiceSettings::FromText(std::string_view text, std::string_vie
     }
   }
   ReadText(json, "other_app_package", settings.otherAppPackage, source);
-  ReadText(json, "other_app_store_page", settings.otherAppStorePage, source);
+  std::string storePage = settings.otherAppStorePage;
+  ReadText(json, "other_app_store_page", storePage, source);
+  // The address goes to the system's opener: only a web page, never a file or a program.
+  if (storePage.empty() || storePage.starts_with("https://") || storePage.starts_with("http://")) {
+    settings.otherAppStorePage = storePage;
+  } else {
+    engine::Log::Warning(std::string(source) +
+                         ": \"other_app_store_page\" is an http:// or https:// address; ignored.");
+  }
   return settings;
 }

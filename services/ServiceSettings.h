@@ -27,7 +27,7 @@ struct ServiceSettings {
   /// How long a remote-configuration fetch may take, in milliseconds.
   long fetchTimeoutMs;
   /// The other app of the cross-promotion and the address of its store page (the package
-  /// identifier goes into its query key `id`); empty: no cross-promotion.
+  /// identifier goes into its query key `id`); an empty package: no cross-promotion.
   std::string otherAppPackage;
   std::string otherAppStorePage;
 

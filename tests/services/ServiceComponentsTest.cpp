@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
+#include "scene/ServiceTuning.h"
 #include "services/API.h"
 #include "services/OpenOtherApp.h"
 #include "services/ServiceSettings.h"
@@ -37,7 +38,10 @@ class FakeLauncher : public AppLauncher {
     log_.push_back("launch " + std::string(package));
     return installed_;
   }
-  void OpenUrl(const std::string& url) override { log_.push_back("open " + url); }
+  bool OpenUrl(const std::string& url) override {
+    log_.push_back("open " + url);
+    return true;
+  }
 
  private:
   bool installed_;
@@ -98,6 +102,35 @@ TEST(ServiceSettings, TheSettingsFileSetsWhatItNamesAndReportsWhatIsWrong) {
     EXPECT_EQ(settings.remoteConfig, c.remote) << c.text;
     EXPECT_EQ(settings.ads, c.ads) << c.text;
     EXPECT_EQ(settings.fetchTimeoutMs, c.timeout) << c.text;
+    EXPECT_EQ(engine::Log::Contains("services.json"), c.warned) << c.text;
+  }
+}
+
+TEST(ServiceSettings, TheOtherAppIsPromotedByDefaultAndItsStorePageIsOnlyEverAWebAddress) {
+  struct Case {
+    const char* text;
+    const char* package;
+    const char* storePage;
+    bool warned;
+  };
+  const std::string store = ServiceTuning::kOtherAppStorePage;
+  const Case cases[] = {
+      {"{}", ServiceTuning::kOtherAppPackage, store.c_str(), false},
+      {R"({"other_app_package":""})", "", store.c_str(), false},
+      {R"({"other_app_package":"org.x.y","other_app_store_page":"https://s.example/a"})", "org.x.y",
+       "https://s.example/a", false},
+      {R"({"other_app_store_page":"file:///etc/passwd"})", ServiceTuning::kOtherAppPackage,
+       store.c_str(), true},
+      {R"({"other_app_store_page":"sh -c reboot"})", ServiceTuning::kOtherAppPackage, store.c_str(),
+       true},
+      {R"({"other_app_store_page":""})", ServiceTuning::kOtherAppPackage, "", false},
+  };
+  engine::Log::SetEchoToStderr(false);
+  for (const Case& c : cases) {
+    engine::Log::Clear();
+    ServiceSettings settings = ServiceSettings::FromText(c.text, "services.json");
+    EXPECT_EQ(settings.otherAppPackage, c.package) << c.text;
+    EXPECT_EQ(settings.otherAppStorePage, c.storePage) << c.text;
     EXPECT_EQ(engine::Log::Contains("services.json"), c.warned) << c.text;
   }
 }

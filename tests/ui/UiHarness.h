@@ -36,6 +36,9 @@ class UiHarness : public testing_support::GameHarness {
  public:
   explicit UiHarness(const std::filesystem::path& folder, AdFill ads = AdFill::None)
       : GameHarness(testing_support::GameOptions().StoredIn(folder).WithServices(WithAds(ads))) {}
+  /// The same with these services' settings.
+  UiHarness(const std::filesystem::path& folder, const ServiceSettings& services)
+      : GameHarness(testing_support::GameOptions().StoredIn(folder).WithServices(services)) {}
 
   /// The object at `path` under the pages ("ModePage/ButtonClassic"), or nullptr.
   engine::GameObject* Find(std::string_view path) const {

@@ -27,6 +27,8 @@ LOCAL = {
     "7": ("#3d74ddd0", "dark panel rim"),
     "A": ("#e0803f", "logo orange"),
     "a": ("#9b98aa", "stone mid"),
+    "u": ("#c49ae8", "light violet"),
+    "U": ("#eedcfb", "violet shine"),
 }
 
 # --------------------------------------------------------------------------- glyphs (12 x 12)
@@ -59,6 +61,21 @@ GLYPHS = {
         ".WW..WWW....",
         ".WW..WW.....",
         ".WW..W......",
+    ],
+    # Our other apps: three tiles and a plus.
+    "apps": [
+        "........WW..",
+        ".WWWW...WW..",
+        ".WWWW.WWWWWW",
+        ".WWWW.WWWWWW",
+        ".WWWW...WW..",
+        "........WW..",
+        "............",
+        ".WWWW..WWWW.",
+        ".WWWW..WWWW.",
+        ".WWWW..WWWW.",
+        ".WWWW..WWWW.",
+        "............",
     ],
     "pause": [
         "............",
@@ -260,12 +277,13 @@ FACES = {
     "blue": ("C", "c", "B", "b"),
     "red": ("p", "R", "R", "r"),
     "gold": ("Y", "y", "o", "N"),
+    "violet": ("U", "u", "V", "v"),
 }
 
 BUTTONS = [
     ("play", "green"), ("resume", "green"), ("next", "green"), ("ok", "green"),
     ("pause", "blue"), ("home", "blue"), ("replay", "blue"), ("settings", "blue"),
-    ("sound_on", "gold"), ("sound_off", "gold"), ("close", "red"),
+    ("sound_on", "gold"), ("sound_off", "gold"), ("close", "red"), ("apps", "violet"),
 ]
 
 
