@@ -1,15 +1,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
+#include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/store/PreferenceStore.h"
@@ -101,6 +105,25 @@ std::filesystem::path ScaledLevel(int copies) {
   std::ofstream(path) << level.dump();
   return path;
 }
+
+// Reading the text of a level 1, 10 and 100 times the size of 1-2 into the JSON tree, and
+// walking every tile id of it, as the level builder does before it builds anything.
+void BM_ParseScaledLevel(benchmark::State& state) {
+  const auto path = ScaledLevel(static_cast<int>(state.range(0)));
+  std::ifstream in(path);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::int64_t sum = 0;
+  for (auto _ : state) {
+    engine::JsonParseResult parsed = engine::JsonReader::Parse(text);
+    for (engine::JsonNode layer : parsed.root["layers"]) {
+      for (engine::JsonNode id : layer["data"]) sum += id.AsInt64();
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(text.size()) * state.iterations());
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ParseScaledLevel)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // Building, rebuilding and tearing down a level 1, 10 and 100 times the size of 1-2: each
 // should grow in proportion to the number of objects.

@@ -1,51 +1,55 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
-
-#include "engine/json/JsonType.h"
+#include <string_view>
 
 namespace engine {
 
-/// The parsed tree in flat arrays, shared by every node of one parse. Nodes are entries in
-/// document order; a container's children are a contiguous run of `children`. Not for game
-/// code: use JsonNode.
+/// A parsed text: nlohmann's own tree, its objects' members in document order (a repeated key
+/// stays where it was written; lookups take the last). Each number in the tree is a handle (a
+/// number_unsigned) to its record in `numbers`: the value, the value truncated toward zero and
+/// the text as written. Not for game code: use JsonNode.
 struct JsonDocument {
-  /// Where a run of bytes lives in `pool`.
-  struct Span {
-    std::uint32_t offset = 0;
-    std::uint32_t length = 0;
-  };
+  nlohmann::ordered_json root;
+  std::string numbers;
 
-  struct Entry {
-    JsonType type = JsonType::Null;
-    bool boolean = false;
-    /// This node's key in its parent object (empty otherwise).
-    Span key;
-    /// A string's decoded bytes, or a number's text as written.
-    Span text;
-    /// Containers: first position in `children` and how many.
-    std::uint32_t firstChild = 0;
-    std::uint32_t childCount = 0;
-    /// Large objects: first position in `sortedChildren` (their children sorted by key).
-    std::uint32_t firstSorted = kNoIndex;
-    /// Numbers: the value truncated toward zero (saturated), and the value.
+  struct Number {
+    double value = 0.0;
+    /// Truncated toward zero, saturated at the int64 range.
     std::int64_t integer = 0;
-    double number = 0.0;
+    std::string_view text;
   };
 
-  static constexpr std::uint32_t kNoIndex = UINT32_MAX;
-  /// Objects with more members than this get a sorted key index, so lookups stay logarithmic.
-  static constexpr std::uint32_t kSortedIndexThreshold = 16;
+  /// Keeps a number; the handle the tree holds for it.
+  std::uint64_t AddNumber(double value, std::int64_t integer, std::string_view text) {
+    const std::uint64_t handle = numbers.size();
+    const std::uint64_t length = text.size();
+    Append(value);
+    Append(integer);
+    Append(length);
+    numbers.append(text);
+    return handle;
+  }
+  Number NumberAt(std::uint64_t handle) const {
+    const char* at = numbers.data() + handle;
+    Number number;
+    std::uint64_t length = 0;
+    std::memcpy(&number.value, at, sizeof number.value);
+    std::memcpy(&number.integer, at + 8, sizeof number.integer);
+    std::memcpy(&length, at + 16, sizeof length);
+    number.text = std::string_view(at + 24, length);
+    return number;
+  }
 
-  std::vector<Entry> entries;
-  std::vector<std::uint32_t> children;
-  std::vector<std::uint32_t> sortedChildren;
-  std::string pool;
-
-  std::string_view View(Span span) const { return {pool.data() + span.offset, span.length}; }
-  std::string_view KeyOf(std::uint32_t entry) const { return View(entries[entry].key); }
+ private:
+  template <class Field>
+  void Append(const Field& field) {
+    static_assert(sizeof field == 8);
+    numbers.append(reinterpret_cast<const char*>(&field), sizeof field);
+  }
 };
 
 }  // namespace engine

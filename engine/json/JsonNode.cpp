@@ -10,34 +10,7 @@
 namespace engine {
 namespace {
 
-using Entry = JsonDocument::Entry;
-
-bool IsContainer(const Entry& entry) {
-  return entry.type == JsonType::Array || entry.type == JsonType::Object;
-}
-
-// The last member named `key` wins, as most JSON readers do.
-std::uint32_t FindMemberLinear(const JsonDocument& document, const Entry& object,
-                               std::string_view key) {
-  for (std::uint32_t i = object.childCount; i > 0; --i) {
-    const std::uint32_t child = document.children[object.firstChild + i - 1];
-    if (document.KeyOf(child) == key) return child;
-  }
-  return JsonDocument::kNoIndex;
-}
-
-std::uint32_t FindMemberSorted(const JsonDocument& document, const Entry& object,
-                               std::string_view key) {
-  const std::uint32_t* first = document.sortedChildren.data() + object.firstSorted;
-  const std::uint32_t* last = first + object.childCount;
-  // Equal keys keep document order in the index, so the last of the run is the winner.
-  const std::uint32_t* after =
-      std::upper_bound(first, last, key, [&document](std::string_view wanted, std::uint32_t child) {
-        return wanted < document.KeyOf(child);
-      });
-  if (after == first || document.KeyOf(*(after - 1)) != key) return JsonDocument::kNoIndex;
-  return *(after - 1);
-}
+using Value = nlohmann::ordered_json;
 
 std::int64_t WholeNumberIn(std::string_view text) {
   std::int64_t value = 0;
@@ -57,59 +30,70 @@ double DecimalNumberIn(std::string_view text) {
 
 }  // namespace
 
-JsonNode::JsonNode(std::shared_ptr<const JsonDocument> document, std::uint32_t entry)
-    : document_(std::move(document)), entry_(entry) {}
+JsonNode::JsonNode(std::shared_ptr<const JsonDocument> document, const Value* value,
+                   const std::string* key)
+    : document_(std::move(document)), value_(value), key_(key) {}
 
 JsonType JsonNode::Type() const {
-  return document_ ? document_->entries[entry_].type : JsonType::Missing;
+  if (!value_) return JsonType::Missing;
+  switch (value_->type()) {
+    case Value::value_t::boolean:
+      return JsonType::Bool;
+    case Value::value_t::number_unsigned:
+      return JsonType::Number;
+    case Value::value_t::string:
+      return JsonType::String;
+    case Value::value_t::array:
+      return JsonType::Array;
+    case Value::value_t::object:
+      return JsonType::Object;
+    default:
+      return JsonType::Null;
+  }
 }
 
 JsonNode JsonNode::operator[](std::string_view key) const {
   if (!IsObject()) return {};
-  const Entry& object = document_->entries[entry_];
-  const std::uint32_t child = object.firstSorted == JsonDocument::kNoIndex
-                                  ? FindMemberLinear(*document_, object, key)
-                                  : FindMemberSorted(*document_, object, key);
-  if (child == JsonDocument::kNoIndex) return {};
-  return JsonNode(document_, child);
+  // The last member named `key` wins, as most JSON readers do.
+  const auto& members = value_->get_ref<const Value::object_t&>();
+  const auto found = std::find_if(members.rbegin(), members.rend(),
+                                  [key](const auto& member) { return member.first == key; });
+  if (found == members.rend()) return {};
+  return JsonNode(document_, &found->second, &found->first);
 }
 
 JsonNode JsonNode::operator[](std::size_t index) const {
   if (index >= Count()) return {};
-  const Entry& container = document_->entries[entry_];
-  return JsonNode(document_, document_->children[container.firstChild + index]);
+  if (value_->is_array()) return JsonNode(document_, &(*value_)[index]);
+  const auto& member =
+      *(value_->get_ref<const Value::object_t&>().begin() + static_cast<std::ptrdiff_t>(index));
+  return JsonNode(document_, &member.second, &member.first);
 }
 
 std::size_t JsonNode::Count() const {
-  if (!document_) return 0;
-  const Entry& entry = document_->entries[entry_];
-  return IsContainer(entry) ? entry.childCount : 0;
+  return value_ && value_->is_structured() ? value_->size() : 0;
 }
 
 JsonNode::Iterator JsonNode::begin() const {
-  if (Count() == 0) return {};
-  return Iterator(document_, document_->children.data() + document_->entries[entry_].firstChild);
+  return Iterator(*this, 0);
 }
 
 JsonNode::Iterator JsonNode::end() const {
-  if (Count() == 0) return {};
-  const Entry& entry = document_->entries[entry_];
-  return Iterator(document_, document_->children.data() + entry.firstChild + entry.childCount);
+  return Iterator(*this, Count());
 }
 
 std::string_view JsonNode::Key() const {
-  return document_ ? document_->KeyOf(entry_) : std::string_view();
+  return key_ ? std::string_view(*key_) : std::string_view();
 }
 
 std::string_view JsonNode::TextView() const {
-  if (!document_) return {};
-  const Entry& entry = document_->entries[entry_];
-  switch (entry.type) {
+  switch (Type()) {
     case JsonType::String:
+      return value_->get_ref<const std::string&>();
     case JsonType::Number:
-      return document_->View(entry.text);
+      return document_->NumberAt(value_->get<std::uint64_t>()).text;
     case JsonType::Bool:
-      return entry.boolean ? "true" : "false";
+      return value_->get<bool>() ? "true" : "false";
     default:
       return {};
   }
@@ -122,7 +106,7 @@ int JsonNode::AsInt() const {
 std::int64_t JsonNode::AsInt64() const {
   switch (Type()) {
     case JsonType::Number:
-      return document_->entries[entry_].integer;
+      return document_->NumberAt(value_->get<std::uint64_t>()).integer;
     case JsonType::String:
       return WholeNumberIn(TextView());
     default:
@@ -133,7 +117,7 @@ std::int64_t JsonNode::AsInt64() const {
 double JsonNode::AsDouble() const {
   switch (Type()) {
     case JsonType::Number:
-      return document_->entries[entry_].number;
+      return document_->NumberAt(value_->get<std::uint64_t>()).value;
     case JsonType::String:
       return DecimalNumberIn(TextView());
     default:
@@ -142,7 +126,7 @@ double JsonNode::AsDouble() const {
 }
 
 bool JsonNode::AsBool() const {
-  return IsBool() && document_->entries[entry_].boolean;
+  return IsBool() && value_->get<bool>();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,9 @@ class JsonNode {
 
   /// The empty node.
   JsonNode() = default;
-  JsonNode(std::shared_ptr<const JsonDocument> document, std::uint32_t entry);
+  /// `value` (and its `key` in its parent object, or null) in `document`.
+  JsonNode(std::shared_ptr<const JsonDocument> document, const nlohmann::ordered_json* value,
+           const std::string* key = nullptr);
 
   JsonType Type() const;
   /// False only for the empty node (a JSON null exists).
@@ -69,7 +72,8 @@ class JsonNode {
 
  private:
   std::shared_ptr<const JsonDocument> document_;
-  std::uint32_t entry_ = 0;
+  const nlohmann::ordered_json* value_ = nullptr;
+  const std::string* key_ = nullptr;
 };
 
 /// Walks the children of a node, giving each as a JsonNode.
@@ -82,10 +86,10 @@ class JsonNode::Iterator {
   using reference = JsonNode;
 
   Iterator() = default;
-  Iterator(std::shared_ptr<const JsonDocument> document, const std::uint32_t* position)
-      : document_(std::move(document)), position_(position) {}
+  Iterator(JsonNode container, std::size_t position)
+      : container_(std::move(container)), position_(position) {}
 
-  JsonNode operator*() const { return JsonNode(document_, *position_); }
+  JsonNode operator*() const { return container_[position_]; }
   Iterator& operator++() {
     ++position_;
     return *this;
@@ -98,8 +102,8 @@ class JsonNode::Iterator {
   bool operator==(const Iterator& other) const { return position_ == other.position_; }
 
  private:
-  std::shared_ptr<const JsonDocument> document_;
-  const std::uint32_t* position_ = nullptr;
+  JsonNode container_;
+  std::size_t position_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -110,6 +111,66 @@ TEST(JsonReaderTest, IntegerAndDoubleValuesFollowTheType) {
   // Tile ids carry flag bits above int's range.
   EXPECT_EQ(ParseOrFail("4294967295").AsInt64(), 4294967295LL);
   EXPECT_EQ(ParseOrFail("4294967295").AsInt(), INT_MAX);
+}
+
+// Where integers end and floats begin (the parser reads whole numbers that fit 64 bits as
+// integers, anything else as a double): the text stays as written, the value is the nearest
+// double, the integer is the value truncated toward zero and held within 64 bits.
+TEST(JsonReaderTest, NumbersAcrossTheIntegerAndFloatBoundariesTable) {
+  struct Case {
+    const char* json;
+    std::int64_t asInt64;
+    double asDouble;
+  };
+  const Case cases[] = {
+      {"0", 0, 0.0},
+      {"-0", 0, 0.0},
+      {"-0.0", 0, 0.0},
+      {"9223372036854775807", INT64_MAX, 9223372036854775807.0},
+      {"9223372036854775808", INT64_MAX, 9223372036854775808.0},
+      {"18446744073709551615", INT64_MAX, 18446744073709551615.0},
+      {"18446744073709551616", INT64_MAX, 18446744073709551616.0},
+      {"-9223372036854775808", INT64_MIN, -9223372036854775808.0},
+      {"-9223372036854775809", INT64_MIN, -9223372036854775809.0},
+      {"1e3", 1000, 1000.0},
+      {"1.50", 1, 1.5},
+      {"-3.99", -3, -3.99},
+      {"2.5e-7", 0, 2.5e-7},
+      {"4294967295", 4294967295LL, 4294967295.0},
+  };
+  for (const Case& c : cases) {
+    const JsonNode node = ParseOrFail(std::string("[") + c.json + "]")[0];
+    EXPECT_TRUE(node.IsNumber()) << c.json;
+    EXPECT_EQ(node.Text(), c.json);
+    EXPECT_EQ(node.AsInt64(), c.asInt64) << c.json;
+    EXPECT_DOUBLE_EQ(node.AsDouble(), c.asDouble) << c.json;
+  }
+}
+
+// A repeated key is kept where it was written: lookups find the last, counting and walking see
+// every member in document order, whatever the object's size.
+TEST(JsonReaderTest, RepeatedKeysStayWhereTheyWereWrittenTable) {
+  struct Case {
+    const char* json;
+    const char* found;
+    std::vector<std::string> walked;
+  };
+  const Case cases[] = {
+      {R"({"a": 1, "a": 2})", "2", {"a=1", "a=2"}},
+      {R"({"a": 1, "b": 3, "a": 2})", "2", {"a=1", "b=3", "a=2"}},
+      {R"({"a": [7], "a": "x"})", "x", {"a=", "a=x"}},
+      {R"({"b": 1, "a": {"a": 5, "a": 6}})", "", {"b=1", "a="}},
+  };
+  for (const Case& c : cases) {
+    const JsonNode root = ParseOrFail(c.json);
+    EXPECT_EQ(root["a"].Text(), c.found) << c.json;
+    std::vector<std::string> walked;
+    for (const JsonNode member : root)
+      walked.push_back(std::string(member.Key()) + "=" + member.Text());
+    EXPECT_EQ(walked, c.walked) << c.json;
+    EXPECT_EQ(root.Count(), c.walked.size()) << c.json;
+  }
+  EXPECT_EQ(ParseOrFail(R"({"b": 1, "a": {"a": 5, "a": 6}})")["a"]["a"].AsInt(), 6);
 }
 
 TEST(JsonReaderTest, ScalarsTextAndTypes) {
@@ -235,6 +296,9 @@ TEST(JsonReaderTest, MalformedInputGivesAnErrorWithItsPosition) {
       {"nesting one level too deep", std::string(JsonReader::kMaxDepth + 1, '['),
        JsonReader::kMaxDepth, 1, JsonReader::kMaxDepth + 1},
       {"deep nesting", deep, JsonReader::kMaxDepth, 1, JsonReader::kMaxDepth + 1},
+      {"too deep after a string of brackets",
+       "[\"[[[\\\"[\"," + std::string(JsonReader::kMaxDepth, '['), 10 + JsonReader::kMaxDepth - 1,
+       1, 10 + JsonReader::kMaxDepth},
   };
   for (const Case& c : cases) {
     const JsonParseResult result = JsonReader::Parse(c.text);
