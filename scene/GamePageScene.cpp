@@ -31,7 +31,10 @@ constexpr float kBarFont = 30;
 constexpr float kIcon = 44;
 constexpr float kCornerButton = 88;
 /// The popups' panels.
-constexpr Vec2 kResultPanel{880, 520};
+constexpr Vec2 kResultPanel{960, 520};
+/// The result popup's three buttons: room for "NEW GAME>>" with a margin while Next pulses.
+constexpr Vec2 kResultButton{272, 84};
+constexpr float kResultButtonGap = 296;
 constexpr Vec2 kPausePanel{560, 360};
 constexpr Vec2 kRatePanel{640, 320};
 constexpr Vec2 kContinuePanel{560, 420};
@@ -151,15 +154,15 @@ void BuildResultPopup(engine::Scene& scene, GameObject& object, GamePage& page) 
     text.color = kInk;
     page.*row.field = &text;
   }
-  engine::UiButton& home = UiParts::TextButton(scene, panel, "ButtonHome", layout::kBottom,
-                                               {-280, 44}, layout::kWideButton, "blue",
-                                               "<<选择模式", [&page] { page.ButtonHome(); });
+  engine::UiButton& home = UiParts::TextButton(
+      scene, panel, "ButtonHome", layout::kBottom, {-layout::kResultButtonGap, 44},
+      layout::kResultButton, "blue", "<<选择模式", [&page] { page.ButtonHome(); });
   engine::UiButton& newGame = UiParts::TextButton(scene, panel, "ButtonNewGame", layout::kBottom,
-                                                  {0, 44}, layout::kWideButton, "red", "<<新游戏>>",
-                                                  [&page] { page.ButtonNewGame(); });
-  engine::UiButton& next =
-      UiParts::TextButton(scene, panel, "ButtonNext", layout::kBottom, {280, 44},
-                          layout::kWideButton, "green", "继续>>", [&page] { page.ButtonNext(); });
+                                                  {0, 44}, layout::kResultButton, "red",
+                                                  "<<新游戏>>", [&page] { page.ButtonNewGame(); });
+  engine::UiButton& next = UiParts::TextButton(
+      scene, panel, "ButtonNext", layout::kBottom, {layout::kResultButtonGap, 44},
+      layout::kResultButton, "green", "继续>>", [&page] { page.ButtonNext(); });
   next.gameObject().AddComponent<ButtonScalePingPong>();
   page.ButtonHomeObj = &home.gameObject();
   page.NewGameObj = &newGame.gameObject();
@@ -265,9 +268,10 @@ void BuildGamePage(engine::Scene& scene, GameObject& root) {
 
   BuildTopBar(scene, object, page);
   page.CompletePopop = &UiParts::Fill(scene, object, "CompletePopop", false);
-  BuildGameoverBanner(scene, object, page);
   BuildContinuePopup(scene, object, page);
   BuildResultPopup(scene, object, page);
+  // Drawn over the result popup, which it announces.
+  BuildGameoverBanner(scene, object, page);
   BuildRateUsPanel(scene, object, page);
   BuildPausePopup(scene, object, page);
   BuildStoryPanel(scene, object);

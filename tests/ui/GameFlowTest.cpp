@@ -19,6 +19,21 @@ constexpr const char* kResult = "GamePage/GameoverPopop";
 constexpr const char* kNext = "GamePage/GameoverPopop/Pannel/ButtonNext";
 constexpr const char* kNewGame = "GamePage/GameoverPopop/Pannel/ButtonNewGame";
 
+/// Whether `over` is drawn after everything under `under` (drawn later is seen on top).
+bool DrawnOver(UiHarness& game, const engine::GameObject& over, const engine::GameObject& under) {
+  engine::UiLayoutPass layout;
+  layout.Build(game.scene(), {1280, 720});
+  int overAt = -1, underLast = -1;
+  for (size_t i = 0; i < layout.elements().size(); ++i) {
+    const engine::GameObject* object = layout.elements()[i].object;
+    if (object == &over) overAt = static_cast<int>(i);
+    for (const engine::Transform* t = &object->transform(); t; t = t->parent()) {
+      if (&t->gameObject() == &under) underLast = static_cast<int>(i);
+    }
+  }
+  return underLast >= 0 && overAt > underLast;
+}
+
 class GameFlow : public ::testing::Test {
  protected:
   engine::testing::TempFolder folder;
@@ -169,6 +184,10 @@ TEST_F(GameFlow, AClassicDeathWithLivesLeftKeepsTheRunAndTheLastLifeStartsItOver
     EXPECT_EQ(game.Text(kNext), "继续>>");
     EXPECT_TRUE(game.Shown(kNewGame));
     EXPECT_EQ(game.Shown("GamePage/ClassicGameover"), c.banner);
+    if (c.banner) {
+      EXPECT_TRUE(DrawnOver(game, game.Get("GamePage/ClassicGameover"), game.Get(kResult)))
+          << "the banner is seen over the popup it announces";
+    }
     game.RunSeconds(1.1f);
     EXPECT_FALSE(game.Shown("GamePage/ClassicGameover")) << "the banner stays a second";
     game.Click(kNext);
