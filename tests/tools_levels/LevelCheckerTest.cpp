@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/json/JsonReader.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/TempFolder.h"
 #include "tools/levelcheck/JumpReach.h"
@@ -141,12 +142,15 @@ TEST(LevelToolsChecker, MissingFileIsAnError) {
 }
 
 TEST(LevelToolsChecker, DialectFollowsFolderThenTileSet) {
-  const nlohmann::json modernSheet = {{"tilesets", {{{"image", "tiles_modern.png"}}}}};
-  const nlohmann::json classicSheet = {{"tilesets", {{{"image", "map2.png"}}}}};
+  const engine::JsonNode modernSheet =
+      engine::JsonReader::Parse(R"({"tilesets": [{"image": "tiles_modern.png"}]})").root;
+  const engine::JsonNode classicSheet =
+      engine::JsonReader::Parse(R"({"tilesets": [{"image": "map2.png"}]})").root;
   EXPECT_EQ(levelcheck::GuessDialect("a/OtherMaps/level1.json", classicSheet), kModern);
   EXPECT_EQ(levelcheck::GuessDialect("a/Maps/level1_1.json", modernSheet), kModern);
   EXPECT_EQ(levelcheck::GuessDialect("a/Maps/level1_1.json", classicSheet), Dialect::kClassic);
-  EXPECT_EQ(levelcheck::GuessDialect("level.json", nlohmann::json::object()), Dialect::kClassic);
+  EXPECT_EQ(levelcheck::GuessDialect("level.json", engine::JsonReader::Parse("{}").root),
+            Dialect::kClassic);
 }
 
 // The tool's own contract: its exit status and that every line names the file.

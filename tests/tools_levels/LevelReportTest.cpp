@@ -10,8 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/JsonReader.h"
 #include "tests/support/TempFolder.h"
 #include "tools/artmaker/PngCodec.h"
 #include "tools/levelreport/LevelStats.h"
@@ -47,9 +46,11 @@ TEST(LevelReport, CountsWhatEachFixtureHolds) {
       {"report_keep", 40, 1, 4, 1, 4, 0, true, 45.0},
   };
   for (const Expected& c : cases) {
-    std::ifstream in(kFixtures / (std::string(c.level) + ".json"));
+    const engine::JsonParseResult map =
+        engine::JsonReader::Parse(ReadAll(kFixtures / (std::string(c.level) + ".json")));
+    ASSERT_TRUE(map.Ok()) << c.level;
     const levelreport::LevelStats stats =
-        levelreport::MeasureLevel(nlohmann::json::parse(in), levelcheck::Dialect::kClassic);
+        levelreport::MeasureLevel(map.root, levelcheck::Dialect::kClassic);
     EXPECT_EQ(stats.columns, c.columns) << c.level;
     EXPECT_EQ(stats.enemies, c.enemies) << c.level;
     EXPECT_EQ(stats.hazards, c.hazards) << c.level;

@@ -15,17 +15,11 @@ std::optional<Dialect> ParseDialect(std::string_view text) {
   return std::nullopt;
 }
 
-Dialect GuessDialect(const std::filesystem::path& file, const nlohmann::json& map) {
+Dialect GuessDialect(const std::filesystem::path& file, const engine::JsonNode& map) {
   if (file.parent_path().filename() == kModernFolder) return Dialect::kModern;
-  if (map.is_object() && map.contains("tilesets") && map["tilesets"].is_array() &&
-      !map["tilesets"].empty()) {
-    const nlohmann::json& first = map["tilesets"][0];
-    if (first.is_object() && first.contains("image") && first["image"].is_string() &&
-        first["image"].get<std::string>() == kModernSheetImage) {
-      return Dialect::kModern;
-    }
-  }
-  return Dialect::kClassic;
+  const engine::JsonNode image = map["tilesets"][0]["image"];
+  return image.IsString() && image.TextView() == kModernSheetImage ? Dialect::kModern
+                                                                   : Dialect::kClassic;
 }
 
 int SheetTileCount(Dialect dialect) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/JsonNode.h"
 
 namespace levelcheck {
 
@@ -17,7 +17,7 @@ std::optional<Dialect> ParseDialect(std::string_view text);
 
 /// Modern when the file lives in an "OtherMaps" folder or names the modern sheet as its first
 /// tile set; classic otherwise.
-Dialect GuessDialect(const std::filesystem::path& file, const nlohmann::json& map);
+Dialect GuessDialect(const std::filesystem::path& file, const engine::JsonNode& map);
 
 /// Number of tiles in the sheet a dialect draws with (the highest valid tile id).
 int SheetTileCount(Dialect dialect);

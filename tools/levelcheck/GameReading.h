@@ -34,6 +34,8 @@ class GameReading {
   std::optional<std::string> Property(size_t layer, size_t object, std::string_view name) const;
   /// Whether the object's "properties" is absent or in a form the game reads.
   bool PropertiesReadable(size_t layer, size_t object) const;
+  /// The file's tree as the game parsed it.
+  const engine::JsonNode& root() const { return file_.root(); }
 
  private:
   GameReading(LevelFile file, Report& report) : file_(std::move(file)), report_(&report) {}

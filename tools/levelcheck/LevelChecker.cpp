@@ -21,28 +21,6 @@ std::string ObjectLabel(const std::string& layer, size_t index, const json& obje
   return label;
 }
 
-/// Line and column (both from 1) of a byte offset, for parse errors a designer can find.
-std::pair<size_t, size_t> LineAndColumn(const std::string& text, size_t offset) {
-  size_t line = 1;
-  size_t column = 1;
-  for (size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
-/// The reader's explanation without its own prefix and position.
-std::string ParseErrorReason(const std::string& what) {
-  const size_t column = what.find("column ");
-  const size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
-  return colon == std::string::npos ? what : what.substr(colon + 2);
-}
-
 }  // namespace
 
 std::string StringField(const json& object, const char* key) {
@@ -66,20 +44,15 @@ Report LevelChecker::CheckFile(const std::filesystem::path& file, std::optional<
     return report;
   }
   const std::string& text = *read.text;
-  json map;
-  try {
-    map = json::parse(text);
-  } catch (const json::parse_error& e) {
-    auto [line, column] = LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1);
-    report.Error("invalid JSON at line " + std::to_string(line) + ", column " +
-                 std::to_string(column) + ": " + ParseErrorReason(e.what()));
-    return report;
-  } catch (const json::exception& e) {
-    report.Error(std::string("a value cannot be read: ") + ParseErrorReason(e.what()));
+  // The game's reader has taken the text, positioned errors and bounds included; the rules
+  // below walk nlohmann's plain tree of it.
+  const json map = json::parse(text, nullptr, false);
+  if (map.is_discarded()) {
+    report.Error("the game reads this file but the checker cannot parse it");
     return report;
   }
   LevelChecker checker(file, report, *game);
-  const Dialect chosen = dialect.value_or(GuessDialect(file, map));
+  const Dialect chosen = dialect.value_or(GuessDialect(file, game->root()));
   checker.CheckMap(map, chosen);
   // The walk needs a sound map, and a pipe room has no finish of its own.
   if (checkReach && !report.HasErrors() && !IsPipeRoomName(file.stem().string())) {

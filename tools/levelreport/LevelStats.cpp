@@ -1,10 +1,12 @@
 #include "tools/levelreport/LevelStats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "level/LevelCodes.h"
+#include "level/LevelFile.h"
 
 namespace levelreport {
 
@@ -23,17 +25,21 @@ constexpr double kGapWeight = 2;
 constexpr double kBossWeight = 5;
 constexpr double kPerColumns = 100;
 
-double Number(const nlohmann::json& value) {
-  if (value.is_number()) return value.get<double>();
-  if (value.is_string()) return std::stod(value.get<std::string>());
-  return 0;
+// A property as the game reads it (either form of "properties"); "" when absent.
+std::string Text(const engine::JsonNode& object, const char* property) {
+  return LevelFile::Property(object, property).value_or("");
 }
 
-std::string Text(const nlohmann::json& object, const char* property) {
-  const nlohmann::json& properties = object.value("properties", nlohmann::json::object());
-  if (!properties.is_object() || !properties.contains(property)) return "";
-  const nlohmann::json& value = properties[property];
-  return value.is_string() ? value.get<std::string>() : value.dump();
+// A layer's name; "" when it has none.
+std::string_view NameOf(const engine::JsonNode& layer) {
+  const engine::JsonNode name = layer["name"];
+  return name.IsString() ? name.TextView() : std::string_view();
+}
+
+// A tile code as the game takes it: a whole number; 0 for anything else.
+int CodeOf(const engine::JsonNode& id) {
+  const double value = id.AsDouble();
+  return id.IsNumber() && std::floor(value) == value ? id.AsInt() : 0;
 }
 
 /// Marks the columns a box from pixel x to x + width covers.
@@ -110,11 +116,11 @@ void CountClassicMonster(int code, LevelStats& stats) {
   }
 }
 
-void MeasureClassic(const nlohmann::json& layer, std::vector<bool>& ground, LevelStats& stats) {
-  const std::string name = layer.value("name", "");
+void MeasureClassic(const engine::JsonNode& layer, std::vector<bool>& ground, LevelStats& stats) {
+  const std::string_view name = NameOf(layer);
   if (name == LevelCodes::kItemLayer || name == LevelCodes::kMonsterLayer) {
-    for (const nlohmann::json& id : layer.value("data", nlohmann::json::array())) {
-      int code = id.is_number_integer() ? id.get<int>() : 0;
+    for (const engine::JsonNode id : layer["data"]) {
+      const int code = CodeOf(id);
       if (name == LevelCodes::kItemLayer) {
         CountClassicItem(code, stats);
       } else {
@@ -122,21 +128,21 @@ void MeasureClassic(const nlohmann::json& layer, std::vector<bool>& ground, Leve
       }
     }
   } else if (name == LevelCodes::kColliderLayer) {
-    for (const nlohmann::json& object : layer.value("objects", nlohmann::json::array())) {
-      if (!object.contains("polygon")) continue;
+    for (const engine::JsonNode object : layer["objects"]) {
+      if (!object["polygon"].Exists()) continue;
       double low = 0;
       double high = 0;
       double top = 0;
-      for (const nlohmann::json& point : object["polygon"]) {
-        low = std::min(low, Number(point["x"]));
-        high = std::max(high, Number(point["x"]));
-        top = std::min(top, Number(point["y"]));
+      for (const engine::JsonNode point : object["polygon"]) {
+        low = std::min(low, point["x"].AsDouble());
+        high = std::max(high, point["x"].AsDouble());
+        top = std::min(top, point["y"].AsDouble());
       }
-      if (Number(object["y"]) + top < kCeilingRows * kClassicCell) continue;
-      Cover(ground, Number(object["x"]) + low, high - low, kClassicCell);
+      if (object["y"].AsDouble() + top < kCeilingRows * kClassicCell) continue;
+      Cover(ground, object["x"].AsDouble() + low, high - low, kClassicCell);
     }
   } else if (name == LevelCodes::kPipeLayer) {
-    for (const nlohmann::json& object : layer.value("objects", nlohmann::json::array())) {
+    for (const engine::JsonNode object : layer["objects"]) {
       std::string target = Text(object, "Level");
       if (target.find("toi_") == std::string::npos) continue;
       target = target.substr(target.find("toi_") + 4);
@@ -145,22 +151,22 @@ void MeasureClassic(const nlohmann::json& layer, std::vector<bool>& ground, Leve
   }
 }
 
-void MeasureModern(const nlohmann::json& layer, std::vector<bool>& ground, LevelStats& stats) {
-  const std::string name = layer.value("name", "");
-  const nlohmann::json objects = layer.value("objects", nlohmann::json::array());
+void MeasureModern(const engine::JsonNode& layer, std::vector<bool>& ground, LevelStats& stats) {
+  const std::string_view name = NameOf(layer);
+  const engine::JsonNode objects = layer["objects"];
   if (name == LevelCodes::kPhysicsLayer) {
-    for (const nlohmann::json& box : objects) {
-      if (Number(box["y"]) < kCeilingRows * kModernCell) continue;
-      Cover(ground, Number(box["x"]), Number(box.value("width", nlohmann::json(0))), kModernCell);
+    for (const engine::JsonNode box : objects) {
+      if (box["y"].AsDouble() < kCeilingRows * kModernCell) continue;
+      Cover(ground, box["x"].AsDouble(), box["width"].AsDouble(), kModernCell);
     }
   } else if (name == LevelCodes::kTrapLayer) {
-    stats.hazards += static_cast<int>(objects.size());
+    stats.hazards += static_cast<int>(objects.Count());
   } else if (name == LevelCodes::kHiddenBlocksLayer) {
-    stats.hidden += static_cast<int>(objects.size());
-  } else if (name == LevelCodes::kHiddenBonusLevelLayer && !objects.empty()) {
+    stats.hidden += static_cast<int>(objects.Count());
+  } else if (name == LevelCodes::kHiddenBonusLevelLayer && objects.Count() > 0) {
     ++stats.hidden;
   } else if (name == LevelCodes::kEnemiesLayer) {
-    for (const nlohmann::json& enemy : objects) {
+    for (const engine::JsonNode enemy : objects) {
       const std::string kind = Text(enemy, "1");
       if (std::ranges::find(LevelCodes::kHazardKinds, kind) != LevelCodes::kHazardKinds.end()) {
         ++stats.hazards;
@@ -174,11 +180,11 @@ void MeasureModern(const nlohmann::json& layer, std::vector<bool>& ground, Level
 
 }  // namespace
 
-LevelStats MeasureLevel(const nlohmann::json& map, levelcheck::Dialect dialect) {
+LevelStats MeasureLevel(const engine::JsonNode& map, levelcheck::Dialect dialect) {
   LevelStats stats;
-  stats.columns = map.value("width", 0);
+  stats.columns = map["width"].AsInt();
   std::vector<bool> ground(static_cast<size_t>(std::max(0, stats.columns)), false);
-  for (const nlohmann::json& layer : map.value("layers", nlohmann::json::array())) {
+  for (const engine::JsonNode layer : map["layers"]) {
     if (dialect == levelcheck::Dialect::kClassic) {
       MeasureClassic(layer, ground, stats);
     } else {

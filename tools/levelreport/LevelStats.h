@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "engine/json/JsonNode.h"
 
 #include "tools/levelcheck/Dialect.h"
 
@@ -24,7 +24,7 @@ struct LevelStats {
 };
 
 /// Counts what the level file `map` of `dialect` holds.
-LevelStats MeasureLevel(const nlohmann::json& map, levelcheck::Dialect dialect);
+LevelStats MeasureLevel(const engine::JsonNode& map, levelcheck::Dialect dialect);
 
 /// The report's difficulty figure: enemies, hazards (1.5 each), gaps (2 each), the widest gap's
 /// cells and a boss (5) per 100 columns, so long levels are not harder for their length alone.

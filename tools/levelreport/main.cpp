@@ -3,14 +3,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/files/TextFile.h"
+#include "engine/json/JsonReader.h"
 #include "tools/artmaker/ArtError.h"
 #include "tools/levelcheck/Dialect.h"
 #include "tools/levelreport/ContactSheet.h"
@@ -88,14 +89,21 @@ std::vector<Level> LevelsToReport(const Options& options) {
   return levels;
 }
 
-bool ReadMap(const std::filesystem::path& file, nlohmann::json& map) {
-  std::ifstream in(file);
-  map = nlohmann::json::parse(in, nullptr, false);
-  if (!in || map.is_discarded() || !map.is_object()) {
-    std::cerr << file.string() << ": not a level file\n";
-    return false;
+// The level file's tree, read as the game reads its levels; nothing (said on stderr) when it
+// is no level file.
+std::optional<engine::JsonNode> ReadMap(const std::filesystem::path& file) {
+  const engine::TextFile::Result read = engine::TextFile::Read(file);
+  if (!read.ok()) {
+    std::cerr << file.string() << ": " << read.problem << "\n";
+    return std::nullopt;
   }
-  return true;
+  engine::JsonParseResult parsed = engine::JsonReader::Parse(*read.text);
+  if (!parsed.Ok() || !parsed.root.IsObject()) {
+    std::cerr << file.string() << ": not a level file"
+              << (parsed.error ? ": " + parsed.error->ToString() : std::string()) << "\n";
+    return std::nullopt;
+  }
+  return parsed.root;
 }
 
 std::string ReadAll(const std::filesystem::path& file) {
@@ -154,8 +162,8 @@ int main(int argc, char** argv) {
   std::vector<levelreport::ReportRow> rows;
   bool ok = true;
   for (const Level& level : levels) {
-    nlohmann::json map;
-    if (!ReadMap(level.file, map)) {
+    const std::optional<engine::JsonNode> map = ReadMap(level.file);
+    if (!map) {
       ok = false;
       continue;
     }
@@ -163,7 +171,7 @@ int main(int argc, char** argv) {
     row.name = level.opensWorld && level.spec.starts_with("classic:/")
                    ? level.file.filename().string()
                    : level.spec;
-    row.stats = levelreport::MeasureLevel(map, levelcheck::GuessDialect(level.file, map));
+    row.stats = levelreport::MeasureLevel(*map, levelcheck::GuessDialect(level.file, *map));
     row.botPlayed = options.bot;
     if (options.bot) row.botSeconds = runs.BotSeconds(level.spec);
     rows.push_back(row);
