@@ -8,12 +8,13 @@
 #include "game/GameConfig.h"
 #include "game/ManagerController.h"
 #include "level/GameMap.h"
+#include "level/LevelCodes.h"
 #include "player/PlayerController.h"
 
 namespace {
 constexpr const char* kSpawnEnemy = "SpawnEnemy";
 // Rows of a classic level are this far apart; row 0 is at height 0.
-constexpr float kClassicRow = 0.56f;
+constexpr float kClassicRow = LevelCodes::kClassicTileSize;
 // Room for the drops that count, and a few lost ones between attempts.
 constexpr size_t kDropCapacity = 8;
 }  // namespace

@@ -10,13 +10,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/ManagerController.h"
 #include "level/GameMap.h"
+#include "level/LevelCodes.h"
 #include "monsters/MonsterBase.h"
 #include "player/PlayerController.h"
 
 namespace {
 constexpr const char* kCreateFishs = "CreateFishs";
 // Rows of a classic level are this far apart; row 0 is at height 0.
-constexpr float kClassicRow = 0.56f;
+constexpr float kClassicRow = LevelCodes::kClassicTileSize;
 }  // namespace
 
 SpawnFish::SpawnFish() {

@@ -12,6 +12,7 @@
 #include "game/ManagerController.h"
 #include "game/Tags.h"
 #include "level/GameMap.h"
+#include "level/LevelCodes.h"
 #include "monsters/MonsterBase.h"
 #include "player/PlayerController.h"
 #include "ui/SoundController.h"
@@ -36,7 +37,7 @@ constexpr int kBumpSortingOrder = 1;
 constexpr const char* kBreakableName = "5";
 constexpr int kBreakPoints = 20;
 // Things standing on the block: one classic tile up from its centre.
-constexpr float kAboveReach = 0.56f;
+constexpr float kAboveReach = LevelCodes::kClassicTileSize;
 // The ground test of the hidden blocks: a short ray just inside the tile below.
 constexpr float kBelowProbeDepth = 0.5f;
 constexpr float kBelowProbeLength = 0.01f;

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "level/GameMap.h"
+#include "level/LevelCodes.h"
 #include "world/WorldLinks.h"
 
 namespace PowerUpMotion {
@@ -17,7 +18,7 @@ namespace {
 
 // Out of the block's centre by this much at once, then one classic tile up.
 constexpr float kStartLift = 0.1f;
-constexpr float kRiseHeight = 0.56f;
+constexpr float kRiseHeight = LevelCodes::kClassicTileSize;
 constexpr float kRiseSeconds = 0.3f;
 // Behind the block while rising, in front of it once alive.
 constexpr int kRisingSortingOrder = -1;
