@@ -49,7 +49,8 @@
 namespace app {
 
 namespace {
-// Headless runs use a fixed frame time so that the same inputs give the same run, bit for bit.
+// Headless runs and the bot use a fixed frame time, so the same inputs give the same run, bit
+// for bit.
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 // A headless bot run ends after this many frames in a row without a level in play (a level
 // change or a respawn takes the hero away for less).
@@ -280,7 +281,11 @@ void Program::RunWindowed() {
       break;
     }
     lifecycle_->Poll();
-    std::optional<float> frameTime = input_->NextFrameTime(measured);
+    // The bot plans its jumps frame by frame in sixtieths of a second; the frames a loaded
+    // machine draws late or early would carry its jumps off what it planned, so in a window
+    // too it plays in whole frames (a late frame slows the game a little instead).
+    std::optional<float> frameTime =
+        input_->NextFrameTime(options_.autoplay ? kHeadlessFrameTime : measured);
     if (!frameTime) break;
     RunFrame(*frameTime, frame);
     if (frame > 1) busyTicks += SDL_GetPerformanceCounter() - frameStart;
