@@ -28,8 +28,9 @@ import time
 WARMUP_FRAMES = 60
 
 
-def run(binary, assets, frames, level, extra=()):
-    """Runs one build for `frames` frames; returns (wall seconds, cpu seconds, peak MB, stdout)."""
+def run(binary, assets, frames, level, extra=(), capture=None):
+    """Runs one build for `frames` frames; returns (wall seconds, cpu seconds, peak MB, stdout).
+    With `capture`, the screen is saved to that PNG halfway through (to see the level plays)."""
     with tempfile.TemporaryDirectory() as data:
         args = [binary, "--data", data, "--level", level, "--frames", str(frames), "--seed", "7"]
         if assets:
@@ -38,6 +39,9 @@ def run(binary, assets, frames, level, extra=()):
         env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1")
         start = time.monotonic()
         child = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+        if capture:
+            time.sleep(frames / 60.0 / 2)
+            subprocess.run(["import", "-window", "root", capture], check=False)
         out = child.stdout.read().decode(errors="replace")
         _, status, usage = os.wait4(child.pid, 0)
         wall = time.monotonic() - start
@@ -52,12 +56,12 @@ def supports_stats(binary):
     return "--stats" in out
 
 
-def measure(build, frames, level):
+def measure(build, frames, level, capture=None):
     binary, assets = build
     start_wall, _, _, _ = run(binary, assets, 1, level)
     warm_wall, warm_cpu, _, _ = run(binary, assets, WARMUP_FRAMES, level, ["--autoplay"])
     extra = ["--autoplay"] + (["--stats"] if supports_stats(binary) else [])
-    long_wall, long_cpu, peak, out = run(binary, assets, frames, level, extra)
+    long_wall, long_cpu, peak, out = run(binary, assets, frames, level, extra, capture)
     steady = frames - WARMUP_FRAMES
     return {
         "start ms": start_wall * 1000,
@@ -77,6 +81,10 @@ def main():
     parser.add_argument("--frames", type=int, default=600, help="frames of the long run")
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--level", default="classic:1-1")
+    parser.add_argument("--capture", default="",
+                        help="folder for a screenshot of each build halfway through its long run "
+                             "of the first round (ImageMagick's import), to see the level plays; "
+                             "the capture's wait counts in neither figure")
     args = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         sys.exit("No DISPLAY: start Xvfb (Xvfb :16 &) and export DISPLAY=:16")
@@ -89,7 +97,11 @@ def main():
     for round_index in range(args.rounds):
         order = list(builds) if round_index % 2 == 0 else list(reversed(builds))
         for name in order:
-            results[name].append(measure(builds[name], args.frames, args.level))
+            capture = None
+            if args.capture and round_index == 0:
+                os.makedirs(args.capture, exist_ok=True)
+                capture = os.path.join(args.capture, f"{name}.png")
+            results[name].append(measure(builds[name], args.frames, args.level, capture))
             r = results[name][-1]
             print(f"round {round_index + 1} {name:8}: start {r['start ms']:.0f} ms, "
                   f"CPU {r['CPU ms per frame']:.2f} ms/frame, {r['fps']:.1f} fps, "
