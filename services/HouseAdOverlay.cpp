@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "scene/ServiceTuning.h"
@@ -31,7 +30,6 @@ void HouseAdOverlay::Update() {
     SetShown(Banner, false);
     return;
   }
-  if (engine::Input::GetKeyDown(engine::Key::Return)) ads->Close();
   SetShown(Interstitial, ads->showing() == HouseAds::Showing::Interstitial);
   SetShown(RewardedVideo, ads->showing() == HouseAds::Showing::RewardedVideo);
   SetShown(Banner, ads->BannerVisible() && ads->showing() == HouseAds::Showing::Nothing);

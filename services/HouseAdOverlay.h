@@ -12,8 +12,8 @@ class HouseAds;
 /// Draws the house ads over the game: the interstitial card with its close button once the
 /// close delay has passed, the rewarded video with its countdown and progress bar, and the
 /// banner strip at the bottom. It only shows what the house provider's state says; the
-/// scene builder wires its buttons to the provider (close, tap). Return closes what may be
-/// closed, for players on a keyboard.
+/// scene builder wires its buttons to the provider (close, tap). Keys reach the ads through
+/// the menus' focus (ui/MenuFocus), which lets nothing beneath see the key that closed one.
 class HouseAdOverlay : public engine::Component {
  public:
   // Scene-configured.

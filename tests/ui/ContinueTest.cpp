@@ -134,6 +134,27 @@ TEST_F(Continue, NoVideoToShowKeepsTheCountdownRunning) {
   EXPECT_TRUE(game.Shown(kResult));
 }
 
+TEST_F(Continue, TheKeyThatClosesTheAdvertisementAfterTheCountdownPressesNothingBeneath) {
+  UiHarness game(folder.Path(), AdFill::All);
+  DieIn(game, 2, 150);
+  ASSERT_GT(game.RunUntil([&] { return game.Shown(kResult); }, 400), 0);
+  HouseAds& house = *Advertising::Instance->houseAds();
+  ASSERT_EQ(house.showing(), HouseAds::Showing::Interstitial) << "the countdown's end shows one";
+  int loads = LogCount("Calling set text map");
+  for (engine::Key key : {engine::Key::Return, engine::Key::Space}) {
+    game.Press(key);
+    EXPECT_EQ(house.showing(), HouseAds::Showing::Interstitial) << "too early to close";
+  }
+  game.RunSeconds(ServiceTuning::kInterstitialCloseDelay);
+  game.Press(engine::Key::Return);
+  EXPECT_EQ(house.showing(), HouseAds::Showing::Nothing);
+  EXPECT_TRUE(game.Shown(kResult)) << "the same press does not restart the level";
+  EXPECT_EQ(LogCount("Calling set text map"), loads);
+  game.Press(engine::Key::Return);
+  EXPECT_FALSE(game.Shown(kResult));
+  EXPECT_EQ(LogCount("Calling set text map"), loads + 1) << "the next press does";
+}
+
 TEST_F(Continue, ClosingEndsTheGameAtOnce) {
   UiHarness game(folder.Path(), AdFill::All);
   DieIn(game, 1, 0);
