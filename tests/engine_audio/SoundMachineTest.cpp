@@ -13,40 +13,54 @@ namespace {
 const std::vector<std::string> kCompiled = {"pipewire", "pulseaudio", "alsa", "sndio",
                                             "jack",     "dsp",        "disk", "dummy"};
 
+engine::SoundMachine Machine(const char* hint, bool devices, bool alsaConfigured, bool oss,
+                             bool checked) {
+  engine::SoundMachine machine;
+  machine.driverHint = hint;
+  machine.hasSoundDevices = devices;
+  machine.hasAlsaConfiguration = alsaConfigured;
+  machine.hasOssDevice = oss;
+  machine.checked = checked;
+  return machine;
+}
+
 struct DriverCase {
   const char* name;
-  engine::SoundMachine machine;
-  std::optional<std::string> drivers;
+  const char* hint;
+  bool devices;
+  bool alsaConfigured;
+  bool oss;
+  bool checked;
+  const char* drivers;  // nullptr: SDL's own choice
 };
 
 class SoundMachineDrivers : public ::testing::TestWithParam<DriverCase> {};
 
 TEST_P(SoundMachineDrivers, SkipsOnlyDriversThatCannotPlayHere) {
   const DriverCase& c = GetParam();
-  EXPECT_EQ(c.machine.DriversToTry(kCompiled), c.drivers);
+  const engine::SoundMachine machine =
+      Machine(c.hint, c.devices, c.alsaConfigured, c.oss, c.checked);
+  const std::optional<std::string> expected =
+      c.drivers ? std::optional<std::string>(c.drivers) : std::nullopt;
+  EXPECT_EQ(machine.DriversToTry(kCompiled), expected);
 }
 
-// Fields: driver hint, sound devices, ALSA configuration, OSS device, checked.
 INSTANTIATE_TEST_SUITE_P(
     Cases, SoundMachineDrivers,
     ::testing::Values(
-        DriverCase{"SoundCardKeepsSdlsChoice", {"", true, false, false, true}, std::nullopt},
-        DriverCase{
-            "AlsaConfigurationKeepsSdlsChoice", {"", false, true, false, true}, std::nullopt},
-        DriverCase{"NoDevicesTriesTheSoundServers",
-                   {"", false, false, false, true},
+        DriverCase{"SoundCardKeepsSdlsChoice", "", true, false, false, true, nullptr},
+        DriverCase{"AlsaConfigurationKeepsSdlsChoice", "", false, true, false, true, nullptr},
+        DriverCase{"NoDevicesTriesTheSoundServers", "", false, false, false, true,
                    "pipewire,pulseaudio,sndio,jack"},
-        DriverCase{"NoDevicesButOssKeepsOss",
-                   {"", false, false, true, true},
+        DriverCase{"NoDevicesButOssKeepsOss", "", false, false, true, true,
                    "pipewire,pulseaudio,sndio,jack,dsp"},
-        DriverCase{"PlayerNamedADriver", {"alsa", false, false, false, true}, std::nullopt},
-        DriverCase{
-            "UncheckedPlatformKeepsSdlsChoice", {"", false, false, false, false}, std::nullopt}),
+        DriverCase{"PlayerNamedADriver", "alsa", false, false, false, true, nullptr},
+        DriverCase{"UncheckedPlatformKeepsSdlsChoice", "", false, false, false, false, nullptr}),
     testing_support::CaseName());
 
 TEST(SoundMachineDriversOnly, NothingLeftMeansNothingToTry) {
-  const engine::SoundMachine machine{"", false, false, false, true};
-  EXPECT_EQ(machine.DriversToTry({"alsa", "disk", "dummy"}), std::string());
+  EXPECT_EQ(Machine("", false, false, false, true).DriversToTry({"alsa", "disk", "dummy"}),
+            std::string());
 }
 
 }  // namespace
