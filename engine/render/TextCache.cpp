@@ -102,7 +102,14 @@ std::unique_ptr<Texture> TextCache::Render(const KeyView& key) {
   TTF_Font* font = FontOfSize(key.pixelSize);
   if (!font) return nullptr;
   TTF_SetFontWrappedAlign(font, WrappedAlign(key.alignment));
-  std::string text(key.text);
+  // A Windows line end is one line break, as a lone '\n' is (the font library breaks at
+  // both characters, which doubled the gap of every "\r\n").
+  std::string text;
+  text.reserve(key.text.size());
+  for (size_t i = 0; i < key.text.size(); ++i) {
+    if (key.text[i] == '\r' && i + 1 < key.text.size() && key.text[i + 1] == '\n') continue;
+    text += key.text[i];
+  }
   SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
                                                         static_cast<Uint32>(key.wrapWidth));
   ++renderCount_;

@@ -172,6 +172,18 @@ TEST_F(OffscreenScene, ChineseTextDrawsInsideItsRectangleOnly) {
   EXPECT_EQ(outside, 0);
 }
 
+TEST_F(OffscreenScene, AWindowsLineEndBreaksTheLineOnce) {
+  engine::TextCache& cache = engine::TextCache::Shared();
+  ASSERT_FALSE(cache.fontFile().empty());
+  // Wrapped, as the interface's texts are drawn.
+  Vec2 lf = cache.Measure("Stage\nEGG", 20, 400);
+  Vec2 crlf = cache.Measure("Stage\r\nEGG", 20, 400);
+  Vec2 blankLine = cache.Measure("Stage\n\nEGG", 20, 400);
+  ASSERT_GT(lf.y, 0);
+  EXPECT_EQ(crlf.y, lf.y);
+  EXPECT_LT(crlf.y, blankLine.y);
+}
+
 TEST_F(OffscreenScene, TheFontFoundHasChineseAndLatinGlyphs) {
   const std::string& file = engine::TextCache::Shared().fontFile();
   ASSERT_FALSE(file.empty());
