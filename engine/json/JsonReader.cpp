@@ -18,7 +18,7 @@ namespace {
 
 using Value = nlohmann::ordered_json;
 
-// Offsets are kept in 32 bits by the callers that report them; no level file comes near this.
+// Texts of 4 GiB and more are refused before anything is built; no level file comes near it.
 constexpr std::size_t kMaxTextSize = UINT32_MAX - 1;
 
 std::int64_t TruncateToInt64(double value) {
