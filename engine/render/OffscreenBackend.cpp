@@ -1,9 +1,9 @@
 #include "engine/render/OffscreenBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/log/Log.h"
+#include "engine/render/PngFile.h"
 
 namespace engine {
 
@@ -38,8 +38,9 @@ OffscreenBackend::~OffscreenBackend() {
 
 bool OffscreenBackend::SavePng(const std::string& file) const {
   if (!surface_) return false;
-  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-    Log::Error("Cannot save screenshot '" + file + "': " + IMG_GetError());
+  std::string error;
+  if (!PngFile::Write(file, surface_, error)) {
+    Log::Error("Cannot save screenshot '" + file + "': " + error);
     return false;
   }
   Log::Info("Screenshot saved: " + file);

@@ -1,7 +1,6 @@
 #include "engine/render/SdlLibraries.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <string>
@@ -19,9 +18,6 @@ bool StartLibraries() {
     Log::Error(std::string("SDL could not start: ") + SDL_GetError());
     return false;
   }
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-    Log::Warning(std::string("SDL_image has no PNG support: ") + IMG_GetError());
-  }
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     Log::Warning(std::string("SDL_ttf could not start: ") + TTF_GetError());
   }
@@ -30,7 +26,6 @@ bool StartLibraries() {
 
 void StopLibraries() {
   if (TTF_WasInit() != 0) TTF_Quit();
-  IMG_Quit();
   SDL_Quit();
 }
 }  // namespace

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-/// Keeps SDL, SDL_image (PNG) and SDL_ttf initialised while at least one holder lives; the
+/// Keeps SDL and SDL_ttf initialised while at least one holder lives; the
 /// last one to go shuts them down. The video subsystem is separate (only a window needs it), so
 /// the off-screen renderer and headless runs work with no display at all.
 class SdlLibraries {

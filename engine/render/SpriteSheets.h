@@ -7,7 +7,7 @@
 namespace engine {
 
 /// The cache of loaded sprite sheets, by resource path. A sheet is loaded once (its slice
-/// description through Resources, its PNG through SDL_image) and stays until Clear, so sprite
+/// description through Resources, its PNG through `PngFile`) and stays until Clear, so sprite
 /// pointers handed to renderers stay valid.
 class SpriteSheets {
  public:

@@ -1,12 +1,12 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/PngFile.h"
 
 namespace engine {
 
@@ -64,9 +64,10 @@ Texture::Texture(std::string file, int width, int height)
 SDL_Surface* Texture::surface() const {
   if (pending_) {
     pending_ = false;
-    surface_ = AsRgba(IMG_Load(name_.c_str()));
+    std::string error;
+    surface_ = PngFile::Read(name_, error);
     if (!surface_) {
-      Log::Warning("Cannot load image '" + name_ + "': " + IMG_GetError());
+      Log::Warning("Cannot load image '" + name_ + "': " + error);
     } else if (surface_->w != width_ || surface_->h != height_) {
       Log::Warning("Image '" + name_ + "' changed size since it was opened; not drawn.");
       SDL_FreeSurface(surface_);
@@ -93,12 +94,8 @@ std::shared_ptr<Texture> Texture::Load(const std::string& file) {
   if (PngSize(file, width, height)) {
     return std::shared_ptr<Texture>(new Texture(file, width, height));
   }
-  SDL_Surface* surface = IMG_Load(file.c_str());
-  if (!surface) {
-    Log::Warning("Cannot load image '" + file + "': " + IMG_GetError());
-    return nullptr;
-  }
-  return std::make_shared<Texture>(surface, file);
+  Log::Warning("Cannot load image '" + file + "': not a readable PNG file.");
+  return nullptr;
 }
 
 std::shared_ptr<Texture> Texture::Solid(int width, int height, uint32_t rgba) {

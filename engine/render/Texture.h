@@ -26,8 +26,8 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
   ~Texture();
 
-  /// A PNG (or any format SDL_image reads); nullptr with a log line when it cannot be read. A
-  /// PNG's pixels are decoded when first needed; one that fails then draws nothing (logged).
+  /// A PNG; nullptr with a log line when it cannot be read. Its pixels are decoded when first
+  /// needed; one that fails then draws nothing (logged).
   static std::shared_ptr<Texture> Load(const std::string& file);
   /// A texture of `width`x`height` pixels of one colour (RGBA bytes), for code-made sprites.
   static std::shared_ptr<Texture> Solid(int width, int height, uint32_t rgba);

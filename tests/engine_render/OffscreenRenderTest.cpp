@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/ScreenDraw.h"
 #include "engine/render/ScrollingBackground.h"
 #include "engine/render/SpriteRenderer.h"
@@ -368,8 +368,9 @@ TEST_F(OffscreenScene, SavedPngHoldsTheFramePixels) {
   const engine::testing::TempFolder folder;
   const std::filesystem::path file = folder / "frame.png";
   ASSERT_TRUE(target.SavePng(file.string()));
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  ASSERT_NE(loaded, nullptr);
+  std::string error;
+  SDL_Surface* loaded = engine::PngFile::Read(file.string(), error);
+  ASSERT_NE(loaded, nullptr) << error;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   EXPECT_EQ(rgba->w, 160);
   EXPECT_EQ(rgba->h, 90);

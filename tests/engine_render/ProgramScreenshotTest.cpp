@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +9,7 @@
 
 #include "app/Program.h"
 #include "engine/log/Log.h"
+#include "engine/render/PngFile.h"
 
 namespace {
 
@@ -50,8 +50,9 @@ class ProgramScreenshot : public ::testing::Test {
 
 TEST_F(ProgramScreenshot, TheDemoFrameIsSavedAtReferenceSizeWithContent) {
   ASSERT_EQ(Run("demo.png", 40, 30), 0);
-  SDL_Surface* loaded = IMG_Load((folder / "demo.png").string().c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  std::string error;
+  SDL_Surface* loaded = engine::PngFile::Read((folder / "demo.png").string(), error);
+  ASSERT_NE(loaded, nullptr) << error;
   SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   EXPECT_EQ(image->w, 1280);
   EXPECT_EQ(image->h, 720);

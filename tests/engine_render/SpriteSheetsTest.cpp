@@ -1,11 +1,11 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "RenderTestSupport.h"
 #include "engine/log/Log.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/SpriteSheets.h"
 #include "engine/resources/Resources.h"
 
@@ -24,7 +24,9 @@ class SheetFolder : public ::testing::Test {
     SDL_Rect right{4, 0, 4, 4};
     SDL_FillRect(image, nullptr, SDL_MapRGBA(image->format, 255, 0, 0, 255));
     SDL_FillRect(image, &right, SDL_MapRGBA(image->format, 0, 255, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(image, (root / "Sheets" / "pair.png").string().c_str()), 0);
+    std::string error;
+    ASSERT_TRUE(engine::PngFile::Write((root / "Sheets" / "pair.png").string(), image, error))
+        << error;
     SDL_FreeSurface(image);
     std::ofstream(root / "Sheets" / "pair.json") << R"({
       "image": "pair.png", "pixelsPerUnit": 4,
@@ -84,7 +86,8 @@ TEST_F(SheetFolder, PixelsAreDecodedOnFirstUseNotAtLoad) {
   fs::path image = root / "Sheets" / "pair.png";
   SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(other, nullptr, SDL_MapRGBA(other->format, 0, 0, 255, 255));
-  ASSERT_EQ(IMG_SavePNG(other, image.string().c_str()), 0);
+  std::string error;
+  ASSERT_TRUE(engine::PngFile::Write(image.string(), other, error)) << error;
   SDL_FreeSurface(other);
   EXPECT_EQ(sheet->texture->width(), 8);
   EXPECT_EQ(sheet->texture->height(), 4);
