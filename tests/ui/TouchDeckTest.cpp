@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "level/Pipe.h"
 #include "level/TextTutorial.h"
 #include "tests/ui/UiHarness.h"
+#include "ui/SettingsPage.h"
 #include "ui/TouchControls.h"
 
 using engine::Key;
@@ -72,6 +75,47 @@ TEST_F(TouchDeck, EveryButtonAnswersTouchesBeyondItsPictureAndNoneOverlap) {
     for (size_t j = i + 1; j < hits.size(); ++j) {
       engine::ScreenRect both = hits[i].Intersect(hits[j]);
       EXPECT_TRUE(both.w <= 0 || both.h <= 0) << i << " and " << j << " overlap";
+    }
+  }
+}
+
+TEST_F(TouchDeck, InTheBonusRoomTheHeroAndBothPipesStayAboveTheDeck) {
+  UiHarness game(folder.Path());
+  game.StartClassic();
+  ASSERT_FALSE(game.map().PipesIn.empty());
+  game.PutHero(game.map().PipesIn.front()->transform().position().xy());
+  game.Run(30);
+  game.keys.Press(Key::Down);
+  int down = game.RunUntil(
+      [&] { return game.map().currentFile().find("levelp11") != std::string::npos; }, 600);
+  game.keys.Release(Key::Down);
+  ASSERT_GT(down, 0);
+  game.Run(90);  // out of the arrival pipe and onto the floor
+  ASSERT_TRUE(game.hero()._isGrounded);
+  // The default controls, and the biggest and highest the settings page offers.
+  for (int worst = 0; worst < 2; ++worst) {
+    int size =
+        worst ? SettingsPage::kSizes[std::size(SettingsPage::kSizes) - 1] : SettingsPage::kSizes[1];
+    int lift =
+        worst ? SettingsPage::kLifts[std::size(SettingsPage::kLifts) - 1] : SettingsPage::kLifts[0];
+    SCOPED_TRACE("size " + std::to_string(size) + "%, lift " + std::to_string(lift));
+    engine::Prefs::SetInt(SettingsPage::kTouchSizeKey, size);
+    engine::Prefs::SetInt(SettingsPage::kTouchLiftKey, lift);
+    TouchControls::Instance->ApplySettings();
+    game.keys.PointerDown(1, {640, 300});
+    game.Run(1);
+    game.keys.PointerUp(1, {640, 300});
+    game.Run(2);
+    ASSERT_TRUE(ControlsShown());
+    float deckTop = 720 - TouchControls::Instance->Deck->sizeDelta.y;
+    EXPECT_LT(HeroFeetOnScreen(game), deckTop) << "the hero on the room's floor";
+    std::vector<engine::GameObject*> pipes = game.Built("Pipe");
+    ASSERT_FALSE(pipes.empty());
+    for (engine::GameObject* pipe : pipes) {
+      engine::Bounds box = pipe->GetComponent<engine::Collider>()->bounds();
+      engine::Vec2 top{box.center.x, box.center.y + box.size.y / 2};
+      EXPECT_LT(engine::Camera::main()->WorldToScreen(top).y, deckTop)
+          << "a pipe mouth at x " << box.center.x;
     }
   }
 }
