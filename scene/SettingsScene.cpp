@@ -18,8 +18,14 @@ using engine::Vec2;
 
 namespace {
 using UiParts::Anchor::kCentre;
+using UiParts::Anchor::kTop;
 constexpr Vec2 kRowButton{420, 88};
 constexpr float kRowGap = 110;
+constexpr float kTitleFont = 48;
+/// The caption left of the two on-screen control rows, saying what they size and lift.
+constexpr Vec2 kCaption{250, 200};
+constexpr float kCaptionX = -345;
+constexpr float kCaptionFont = 28;
 }  // namespace
 
 void BuildSettingsPage(engine::Scene& scene, GameObject& root) {
@@ -32,7 +38,10 @@ void BuildSettingsPage(engine::Scene& scene, GameObject& root) {
 
   UiParts::IconButton(scene, object, "ButtonBack", {0, 1}, {24, -24}, 96, "btn_home",
                       [&page] { page.ButtonBack(); });
+  UiParts::Label(scene, object, "Title", kTop, {0, -60}, {600, 80}, "SETTINGS", kTitleFont);
   AddSoundButton(scene, object, kCentre, {0, 1.5f * kRowGap});
+  UiParts::Label(scene, object, "ControlsCaption", kCentre, {kCaptionX, -kRowGap}, kCaption,
+                 "TOUCH\nCONTROLS", kCaptionFont);
   struct Row {
     const char* name;
     void (SettingsPage::*click)();
