@@ -185,20 +185,23 @@ void BM_FrameOfBuiltLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfBuiltLevel)->Unit(benchmark::kMicrosecond)->Iterations(kSteadyFrames);
 
-// The busiest Modern level (level 3: the most tiles and every kind of moving platform, saws, a
-// chain and a skeleton): a rebuild with warm pools, and a steady frame with its platforms, saws
-// and chain on the move.
+// Modern levels 3 (every kind of moving platform, saws, a chain and a skeleton) and 37 (the
+// most tiles and objects of all): a rebuild with warm pools, and a steady frame with their
+// platforms, saws and chains on the move.
 void BM_RebuildModernLevel(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
   Game g;
-  g.game->StartLevel("modern:3");
-  g.game->map().LoadOtherMap(3);
+  g.game->StartLevel("modern:" + std::to_string(level));
+  g.game->map().LoadOtherMap(level);
   long before = testing_support::AllocationCount();
-  for (auto _ : state) g.game->map().LoadOtherMap(3);
+  for (auto _ : state) g.game->map().LoadOtherMap(level);
   state.counters["allocs/iter"] = static_cast<double>(testing_support::AllocationCount() - before) /
                                   static_cast<double>(state.iterations());
   state.counters["objects"] = g.game->map().GameMapTransform->childCount();
 }
 BENCHMARK(BM_RebuildModernLevel)
+    ->Arg(3)
+    ->Arg(37)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
@@ -222,9 +225,11 @@ BENCHMARK(BM_SwitchModernLevel)
     ->ReportAggregatesOnly();
 
 void BM_FrameOfModernLevel(benchmark::State& state) {
-  SteadyFrames(state, "modern:3");
+  SteadyFrames(state, ("modern:" + std::to_string(state.range(0))).c_str());
 }
 BENCHMARK(BM_FrameOfModernLevel)
+    ->Arg(3)
+    ->Arg(37)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(kSteadyFrames)
     ->Repetitions(5)
