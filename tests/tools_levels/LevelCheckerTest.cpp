@@ -115,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevel{"modern_image_not_text.json", kModern, kError, "names no \".png\" image"},
         BrokenLevel{"ground_far_outside.json", {}, kError, "the finish cannot be reached", true},
         BrokenLevel{"gap_out_of_reach.json", {}, kError, "the finish cannot be reached", true},
-        BrokenLevel{"step_out_of_reach.json", {}, kError, "the finish cannot be reached", true}),
+        BrokenLevel{"step_out_of_reach.json", {}, kError, "the finish cannot be reached", true},
+        BrokenLevel{"modern_spikes_out_of_reach.json", kModern, kError,
+                    "the finish cannot be reached", true}),
     testing_support::PrintedName());
 
 TEST(LevelToolsChecker, ReachIsOnlyWalkedWhenAsked) {

@@ -51,7 +51,8 @@ ReachCheck::ReachCheck(int width, int height, int cellPixels)
       height_(height),
       cellPixels_(cellPixels),
       cellSize_(cellPixels / kPixelsPerUnit),
-      solid_(width * height, false) {}
+      solid_(width * height, false),
+      trap_(width * height, false) {}
 
 void ReachCheck::Run(const json& map, Dialect dialect, Report& report) {
   const bool classic = dialect == Dialect::kClassic;
@@ -116,6 +117,10 @@ void ReachCheck::MarkModern(const json& map) {
       const double x = Number(object, "x");
       const double y = Number(object, "y");
       if (name == "physics") MarkPixelBox(x, y, Number(object, "width"), Number(object, "height"));
+      // Spikes and lava are solid, but deadly: never stood on, and a fall into them ends there.
+      if (name == "trap") {
+        MarkPixelBox(x, y, Number(object, "width"), Number(object, "height"), true);
+      }
       if (name == "bonus_blocks" || name == "destroyable_blocks") {
         const Cell cell = PixelCell(x, y);
         MarkCell(cell.first, cell.second);
@@ -139,7 +144,7 @@ ReachCheck::Cell ReachCheck::PixelCell(double x, double y) const {
           CellIndex(std::floor(y / cellPixels), height_)};
 }
 
-void ReachCheck::MarkPixelBox(double x, double y, double width, double height) {
+void ReachCheck::MarkPixelBox(double x, double y, double width, double height, bool trap) {
   const double cellPixels = cellPixels_;
   // Only the part of the box on the map is walked.
   const int firstColumn = std::max(0, CellIndex(std::floor(x / cellPixels), width_));
@@ -149,14 +154,19 @@ void ReachCheck::MarkPixelBox(double x, double y, double width, double height) {
   const int lastRow =
       std::min(height_ - 1, CellIndex(std::ceil((y + height) / cellPixels) - 1, height_));
   for (int row = firstRow; row <= lastRow; ++row) {
-    for (int column = firstColumn; column <= lastColumn; ++column) MarkCell(column, row);
+    for (int column = firstColumn; column <= lastColumn; ++column) MarkCell(column, row, trap);
   }
 }
 
-void ReachCheck::MarkCell(int column, int row) {
+void ReachCheck::MarkCell(int column, int row, bool trap) {
   if (column >= 0 && row >= 0 && column < width_ && row < height_) {
     solid_[row * width_ + column] = true;
+    if (trap) trap_[row * width_ + column] = true;
   }
+}
+
+bool ReachCheck::Trap(int column, int row) const {
+  return Solid(column, row) && trap_[row * width_ + column];
 }
 
 bool ReachCheck::Solid(int column, int row) const {
@@ -166,7 +176,7 @@ bool ReachCheck::Solid(int column, int row) const {
 
 bool ReachCheck::Standing(int column, int row) const {
   return column >= 0 && column < width_ && row >= 0 && !Solid(column, row) &&
-         Solid(column, row + 1);
+         Solid(column, row + 1) && !Trap(column, row + 1);
 }
 
 std::optional<ReachCheck::Cell> ReachCheck::LandingBelow(Cell cell) const {

@@ -13,7 +13,8 @@ namespace levelcheck {
 
 /// Whether the finish (flag, key or boss; modern "finish") can be reached from the hero's start
 /// by walking, dropping and tap jumps within 80 % of the hero's reach, standing only on ground
-/// colliders and solid blocks. Ceilings, monsters, moving platforms, springs and pipes are left
+/// colliders and solid blocks; modern traps are solid but never stood on, and a fall into one
+/// ends there. Ceilings, monsters, moving platforms, springs and pipes are left
 /// out, so a level that passes may still be hard, but one that fails needs a jump too long.
 class ReachCheck {
  public:
@@ -28,12 +29,15 @@ class ReachCheck {
 
   void MarkClassic(const nlohmann::json& map);
   void MarkModern(const nlohmann::json& map);
-  void MarkPixelBox(double x, double y, double width, double height);
-  void MarkCell(int column, int row);
+  /// Marks the cells under a box solid (and deadly, for a `trap`).
+  void MarkPixelBox(double x, double y, double width, double height, bool trap = false);
+  void MarkCell(int column, int row, bool trap = false);
   Cell PixelCell(double x, double y) const;
   /// A cell number from a count of cells along a side of `count`: -1 or `count` when off it.
   static int CellIndex(double cells, int count);
   bool Solid(int column, int row) const;
+  /// A solid cell of spikes or lava.
+  bool Trap(int column, int row) const;
   bool Standing(int column, int row) const;
   /// Where something let go at the cell comes to stand, falling straight down.
   std::optional<Cell> LandingBelow(Cell cell) const;
@@ -46,6 +50,7 @@ class ReachCheck {
   /// World units per cell.
   double cellSize_;
   std::vector<bool> solid_;
+  std::vector<bool> trap_;
   std::optional<Cell> start_;
   std::vector<Cell> goals_;
 };
