@@ -53,8 +53,11 @@ void WriteContactSheet(const std::vector<std::filesystem::path>& pictures, int c
   for (const std::filesystem::path& picture : pictures) {
     images.push_back(artmaker::DecodePng(ReadBytes(picture)));
   }
-  artmaker::WriteBinaryFile(sheet.string(),
-                            artmaker::EncodePng(ComposeContactSheet(images, columns, shrink)));
+  const artmaker::Image composed = ComposeContactSheet(images, columns, shrink);
+  if (composed.Width() == 0 || composed.Height() == 0) {
+    throw artmaker::ArtError(sheet.string() + ": no picture to lay out");
+  }
+  artmaker::WriteBinaryFile(sheet.string(), artmaker::EncodePng(composed));
 }
 
 }  // namespace levelreport

@@ -14,7 +14,7 @@ artmaker::Image ComposeContactSheet(const std::vector<artmaker::Image>& pictures
                                     int shrink);
 
 /// Reads the PNG files, composes them and writes the sheet as a PNG; throws artmaker::ArtError
-/// on a file that cannot be read or written.
+/// on a file that cannot be read or written, and when there is no picture to lay out.
 void WriteContactSheet(const std::vector<std::filesystem::path>& pictures, int columns, int shrink,
                        const std::filesystem::path& sheet);
 

@@ -18,6 +18,7 @@
 #include "tools/levelreport/LevelStats.h"
 #include "tools/levelreport/ProgramRuns.h"
 #include "tools/levelreport/ReportTable.h"
+#include "tools/levelreport/SheetChoice.h"
 #include "tools/levelreport/ShippedLevel.h"
 
 namespace {
@@ -38,8 +39,8 @@ struct Options {
 struct Level {
   std::filesystem::path file;
   std::string spec;
-  /// The first level of its world (of its mode, for Troll and Modern), or a file given by hand.
-  bool opensWorld = false;
+  /// The shipped level the file is, or nothing for any other level file.
+  std::optional<levelreport::ShippedLevel> shipped;
 };
 
 const char* const kUsage =
@@ -74,16 +75,16 @@ std::vector<Level> LevelsToReport(const Options& options) {
   if (options.files.empty()) {
     for (const levelreport::ShippedLevel& shipped :
          levelreport::FindShippedLevels(options.assets)) {
-      levels.push_back({shipped.file, shipped.spec, shipped.level == 1});
+      levels.push_back({shipped.file, shipped.spec, shipped});
     }
     return levels;
   }
   for (const std::filesystem::path& file : options.files) {
     levelreport::ShippedLevel shipped;
     if (levelreport::ParseShippedLevel(file, shipped)) {
-      levels.push_back({file, shipped.spec, shipped.level == 1});
+      levels.push_back({file, shipped.spec, shipped});
     } else {
-      levels.push_back({file, "classic:" + std::filesystem::absolute(file).string(), true});
+      levels.push_back({file, "classic:" + std::filesystem::absolute(file).string(), {}});
     }
   }
   return levels;
@@ -121,17 +122,29 @@ bool WriteReadme(const std::filesystem::path& readme, const std::string& table) 
   return static_cast<bool>(out);
 }
 
+// The contact sheet of `levels` (those that could be read): a picture of each group's first
+// level. A level the program cannot show is left out and said; with no picture at all there
+// is no sheet.
 bool WriteSheet(const Options& options, const std::vector<Level>& levels,
                 levelreport::ProgramRuns& runs, const std::filesystem::path& scratch) {
+  std::vector<std::optional<levelreport::ShippedLevel>> shipped;
+  for (const Level& level : levels) shipped.push_back(level.shipped);
+  const std::vector<bool> chosen = levelreport::ChooseSheetLevels(shipped);
   std::vector<std::filesystem::path> pictures;
-  for (const Level& level : levels) {
-    if (!level.opensWorld) continue;
+  bool ok = true;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    if (!chosen[i]) continue;
     std::filesystem::path picture = scratch / ("shot" + std::to_string(pictures.size()) + ".png");
-    if (!runs.Screenshot(level.spec, picture)) {
-      std::cerr << level.spec << ": no screenshot\n";
-      return false;
+    if (runs.Screenshot(levels[i].spec, picture)) {
+      pictures.push_back(picture);
+    } else {
+      std::cerr << levels[i].spec << ": no screenshot, left off the contact sheet\n";
+      ok = false;
     }
-    pictures.push_back(picture);
+  }
+  if (pictures.empty()) {
+    std::cerr << options.sheet.string() << ": not written, no level could be drawn on it\n";
+    return false;
   }
   try {
     levelreport::WriteContactSheet(pictures, kSheetColumns, kSheetShrink, options.sheet);
@@ -139,7 +152,7 @@ bool WriteSheet(const Options& options, const std::vector<Level>& levels,
     std::cerr << error.what() << "\n";
     return false;
   }
-  return true;
+  return ok;
 }
 
 }  // namespace
@@ -160,6 +173,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(scratch);
   levelreport::ProgramRuns runs(options.program, scratch);
   std::vector<levelreport::ReportRow> rows;
+  std::vector<Level> readable;
   bool ok = true;
   for (const Level& level : levels) {
     const std::optional<engine::JsonNode> map = ReadMap(level.file);
@@ -167,10 +181,9 @@ int main(int argc, char** argv) {
       ok = false;
       continue;
     }
+    readable.push_back(level);
     levelreport::ReportRow row;
-    row.name = level.opensWorld && level.spec.starts_with("classic:/")
-                   ? level.file.filename().string()
-                   : level.spec;
+    row.name = !level.shipped ? level.file.filename().string() : level.spec;
     row.stats = levelreport::MeasureLevel(*map, levelcheck::GuessDialect(level.file, *map));
     row.botPlayed = options.bot;
     if (options.bot) row.botSeconds = runs.BotSeconds(level.spec);
@@ -179,7 +192,7 @@ int main(int argc, char** argv) {
   const std::string table = levelreport::FormatTable(rows);
   std::cout << table;
   if (!options.readme.empty()) ok = WriteReadme(options.readme, table) && ok;
-  if (!options.sheet.empty()) ok = WriteSheet(options, levels, runs, scratch) && ok;
+  if (!options.sheet.empty()) ok = WriteSheet(options, readable, runs, scratch) && ok;
   std::filesystem::remove_all(scratch);
   return ok ? 0 : 1;
 }
