@@ -72,7 +72,8 @@ void SetObjectActive(engine::Component* component, bool active) {
 void GameMap::Play() {
   if (IsHoanTat) {
     IsHoanTat = false;
-    if (PageManager::Instance) PageManager::Instance->ShowPage("ModePage", true);
+    // The mode is over: nothing of its last level keeps running behind the menus.
+    if (PageManager::Instance && PageManager::Instance->ShowPage("ModePage", true)) ResetMap();
     return;
   }
   engine::Time::SetTimeScale(1);
@@ -225,7 +226,10 @@ void GameMap::LoadBackground() {
       {"51", 1, 0}, {"52", 1, 0}, {"53", 3, 2}, {"61", 1, 1}, {"62", 1, 1}, {"63", 3, 2},
       {"71", 1, 0}, {"72", 1, 0}, {"73", 3, 2}, {"81", 1, 0}, {"82", 1, 0}, {"83", 1, 0},
   };
-  std::string key = std::to_string(Map) + std::to_string(Level);
+  // A castle has no row: it is drawn like its world's third level, the level played before
+  // it, also when the run starts at the castle (a restart, or after another mode's level).
+  const int level = Level == kClassicLevelsPerWorld ? kClassicLevelsPerWorld - 1 : Level;
+  std::string key = std::to_string(Map) + std::to_string(level);
   for (const Row& row : kTable) {
     if (key == row.key) {
       tiledMap = row.tiledMap;

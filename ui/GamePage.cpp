@@ -189,6 +189,8 @@ void GamePage::FillInformation() {
   int time = hub ? hub->TimePlay : 0;
   int world = map ? map->Map : 1;
   int level = map ? map->Level : 1;
+  // Past a Troll or Modern list's last level there is no level to name: the last one won.
+  if (map && map->IsHoanTat && Mode() != ::GameMode::Classic) level -= 1;
   SetText(TxtMinion, Format("仆从\n%d", 1));
   SetText(TxtCoin, Format("X%05d", coins));
   SetText(TxtLive, std::to_string(lives));
@@ -414,5 +416,10 @@ void GamePage::ButtonHome() {
   ShowBanner();
   if (PlayerController* hero = PlayerController::Instance) hero->ResetPlayer(false);
   // The level is over: nothing of it keeps running behind the menus.
-  if (Map()) Map()->ResetMap();
+  if (Map()) {
+    Map()->ResetMap();
+    // Leaving the mode's last level for the menus leaves the mode's end behind too: the next
+    // level chosen goes on to the one after it, not back to the mode page.
+    Map()->IsHoanTat = false;
+  }
 }

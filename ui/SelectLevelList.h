@@ -20,6 +20,12 @@ class SelectLevelList : public BasePage {
   explicit SelectLevelList(std::string key) : key_(std::move(key)) {}
   /// Opens levels 1 to the stored maximum, the first time the list is shown.
   void Start() override;
+  /// Shows the levels open as the store has them now (the unlock gesture may have changed
+  /// them since the list was last shown), the highest open level in view and focused: the
+  /// level a player goes on with.
+  void ShowPage() override;
+  /// The highest open level that has a button (1 for an empty list).
+  int highestOpen() const;
   /// Raises the stored highest level to `level` and opens its button; never lowers it.
   void UpdateMaxLevelPlayed(int level);
   /// The button of `level` (1-based), or nullptr.
@@ -28,5 +34,7 @@ class SelectLevelList : public BasePage {
   const std::string& key() const { return key_; }
 
  private:
+  void OpenUpToStoredMaximum();
+
   std::string key_;
 };

@@ -311,6 +311,25 @@ TEST(GameMapRules, ALevelStartedAwayFromTheSavedProgressKeepsItsWorldAndLevel) {
   EXPECT_EQ(harness.game().hub().Coin, 42) << "the figures still come from the store";
 }
 
+// A castle has no row of its own: it is drawn like its world's third level also when a run
+// starts at it (a saved run continued after a restart), not with whatever sheet came before.
+TEST(GameMapRules, ACastleIsDrawnLikeItsWorldsThirdLevelAlsoWhenARunStartsThere) {
+  for (int world = 1; world <= 8; ++world) {
+    int tiles = 0, background = 0;
+    {
+      GameHarness third;
+      ASSERT_TRUE(third.game().StartLevel("classic:" + std::to_string(world) + "-3"));
+      tiles = third.map().tiledMap;
+      background = third.map().background;
+    }
+    GameHarness restarted;
+    const std::string castle = "classic:" + std::to_string(world) + "-4";
+    ASSERT_TRUE(restarted.game().StartLevel(castle));
+    EXPECT_EQ(restarted.map().tiledMap, tiles) << castle;
+    EXPECT_EQ(restarted.map().background, background) << castle;
+  }
+}
+
 TEST(GameMapRules, EveryCastleHoldsTheBossAndTheKeyAndTheLastOneIsWorldEight) {
   for (int world = 1; world <= 8; ++world) {
     GameHarness harness;

@@ -21,6 +21,16 @@ class ModernList : public ::testing::Test {
     game.FinishSwitch();
     game.Run(2);
   }
+  /// Five quick presses within a second on the sound button at `path`.
+  static void Gesture(UiHarness& game, const char* path) {
+    engine::Vec2 button = game.ScreenCentre(game.Get(path));
+    for (int press = 0; press < 5; ++press) {
+      game.keys.PointerDown(0, button);
+      game.Run(1);
+      game.keys.PointerUp(0, button);
+      game.Run(2);
+    }
+  }
   static bool RowShown(int level) {
     return SelectOtherLevel::Instance->Item(level)->gameObject().activeSelf();
   }
@@ -74,19 +84,38 @@ TEST_F(ModernList, TheGestureOnTheSoundButtonOpensEveryLevelAtTheNextStart) {
   {
     UiHarness game(folder.Path());
     game.Run(1);
-    // Five quick presses within a second.
-    engine::Vec2 button = game.ScreenCentre(game.Get("HomePage/SoundButton"));
-    for (int press = 0; press < 5; ++press) {
-      game.keys.PointerDown(0, button);
-      game.Run(1);
-      game.keys.PointerUp(0, button);
-      game.Run(2);
-    }
+    Gesture(game, "HomePage/SoundButton");
     EXPECT_EQ(engine::Prefs::GetInt(PrefKeys::kMaxOtherPlayed, 1), 80);
   }
   UiHarness again(folder.Path());
   Open(again);
   EXPECT_TRUE(SelectOtherLevel::Instance->Item(80)->IsOpen);
+}
+
+// The gesture on the mode page's sound button, on a list already seen in this run: the list
+// shows at once what the store now holds, on and off again.
+TEST_F(ModernList, TheGestureChangesAListAlreadySeenAtOnce) {
+  UiHarness game(folder.Path());
+  Open(game);
+  ASSERT_FALSE(SelectOtherLevel::Instance->Item(2)->IsOpen);
+  auto gestureOnTheModePage = [&] {
+    game.Click("ModernLevelPage/ButtonBack");
+    game.FinishSwitch();
+    Gesture(game, "ModePage/SoundButton");
+    game.RunSeconds(1.5f);  // the gesture's window closes
+    game.Click("ModePage/ButtonModern");
+    game.FinishSwitch();
+    game.Run(2);
+  };
+  gestureOnTheModePage();
+  for (int level = 1; level <= 80; ++level) {
+    ASSERT_TRUE(SelectOtherLevel::Instance->Item(level)->IsOpen) << level;
+  }
+  EXPECT_TRUE(RowShown(80)) << "the highest open level in view";
+  gestureOnTheModePage();
+  EXPECT_TRUE(SelectOtherLevel::Instance->Item(1)->IsOpen);
+  EXPECT_FALSE(SelectOtherLevel::Instance->Item(2)->IsOpen);
+  EXPECT_TRUE(RowShown(1));
 }
 
 }  // namespace
