@@ -1,12 +1,12 @@
 #include "engine/audio/SdlMixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -20,10 +20,16 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kInitialChannels = 16;
 
+// The loaded library; only called once Open has loaded it.
+const MixerLibrary& Mix() {
+  std::string unused;
+  return *MixerLibrary::Get(unused);
+}
+
 class SdlSamples : public MixerSamples {
  public:
   explicit SdlSamples(Mix_Chunk* chunk) : chunk_(chunk) {}
-  ~SdlSamples() override { Mix_FreeChunk(chunk_); }
+  ~SdlSamples() override { Mix().FreeChunk(chunk_); }
   Mix_Chunk* chunk() const { return chunk_; }
 
  private:
@@ -40,20 +46,21 @@ SdlMixer::SdlMixer() : channelVoice_(kInitialChannels, kNoVoice) {}
 
 std::unique_ptr<SdlMixer> SdlMixer::Open(std::string& error, bool& mustStopAudio) {
   mustStopAudio = false;
+  if (!MixerLibrary::Get(error)) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;
   }
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
-    error = Mix_GetError();
+  if (Mix().OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
+    error = SDL_GetError();
     mustStopAudio = true;
     return nullptr;
   }
-  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
-    Log::Warning(std::string("Ogg Vorbis decoding unavailable: ") + Mix_GetError());
+  if ((Mix().Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+    Log::Warning(std::string("Ogg Vorbis decoding unavailable: ") + SDL_GetError());
   }
   std::unique_ptr<SdlMixer> mixer(new SdlMixer());
-  Mix_AllocateChannels(kInitialChannels);
+  Mix().AllocateChannels(kInitialChannels);
   return mixer;
 }
 
@@ -63,16 +70,16 @@ void SdlMixer::StopFailedStart() {
 
 SdlMixer::~SdlMixer() {
   StopStream();
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
-  Mix_Quit();
+  Mix().HaltChannel(-1);
+  Mix().CloseAudio();
+  Mix().Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::unique_ptr<MixerSamples> SdlMixer::Decode(const std::filesystem::path& file) {
-  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+  Mix_Chunk* chunk = Mix().LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1);
   if (!chunk) {
-    Log::Warning("Cannot decode '" + file.string() + "': " + Mix_GetError());
+    Log::Warning("Cannot decode '" + file.string() + "': " + SDL_GetError());
     return nullptr;
   }
   return std::make_unique<SdlSamples>(chunk);
@@ -81,25 +88,25 @@ std::unique_ptr<MixerSamples> SdlMixer::Decode(const std::filesystem::path& file
 int SdlMixer::PlayOnFreeChannel(const AudioClip& clip, bool loop) {
   auto* samples = dynamic_cast<SdlSamples*>(clip.samples());
   if (!samples) return -1;
-  int channel = Mix_PlayChannel(-1, samples->chunk(), loop ? -1 : 0);
+  int channel = Mix().PlayChannelTimed(-1, samples->chunk(), loop ? -1 : 0, -1);
   if (channel >= 0) return channel;
   // Every channel is busy (playing or paused): double them and try again.
-  int count = Mix_AllocateChannels(channelCount() * 2);
+  int count = Mix().AllocateChannels(channelCount() * 2);
   channelVoice_.resize(static_cast<size_t>(count), kNoVoice);
-  return Mix_PlayChannel(-1, samples->chunk(), loop ? -1 : 0);
+  return Mix().PlayChannelTimed(-1, samples->chunk(), loop ? -1 : 0, -1);
 }
 
 VoiceId SdlMixer::PlayStream(const AudioClip& clip, bool loop, float volume) {
   StopStream();
-  stream_ = Mix_LoadMUS(clip.file().string().c_str());
+  stream_ = Mix().LoadMUS(clip.file().string().c_str());
   if (!stream_) {
-    Log::Warning("Cannot stream '" + clip.name() + "': " + Mix_GetError());
+    Log::Warning("Cannot stream '" + clip.name() + "': " + SDL_GetError());
     return kNoVoice;
   }
   streamVolume_ = std::clamp(volume, 0.0f, 1.0f);
   ApplyStreamVolume();
-  if (Mix_PlayMusic(stream_, loop ? -1 : 1) != 0) {
-    Log::Warning("Cannot play '" + clip.name() + "': " + Mix_GetError());
+  if (Mix().PlayMusic(stream_, loop ? -1 : 1) != 0) {
+    Log::Warning("Cannot play '" + clip.name() + "': " + SDL_GetError());
     StopStream();
     return kNoVoice;
   }
@@ -109,24 +116,24 @@ VoiceId SdlMixer::PlayStream(const AudioClip& clip, bool loop, float volume) {
 
 void SdlMixer::StopStream() {
   if (!stream_) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(stream_);
+  Mix().HaltMusic();
+  Mix().FreeMusic(stream_);
   stream_ = nullptr;
   streamVoice_ = kNoVoice;
 }
 
 void SdlMixer::ApplyStreamVolume() {
-  Mix_VolumeMusic(ToMixVolume(streamVolume_ * master_));
+  Mix().VolumeMusic(ToMixVolume(streamVolume_ * master_));
 }
 
 VoiceId SdlMixer::Play(const AudioClip& clip, bool loop, float volume) {
   if (clip.streamed()) return PlayStream(clip, loop, volume);
   int channel = PlayOnFreeChannel(clip, loop);
   if (channel < 0) {
-    Log::Warning("Cannot play '" + clip.name() + "': " + Mix_GetError());
+    Log::Warning("Cannot play '" + clip.name() + "': " + SDL_GetError());
     return kNoVoice;
   }
-  Mix_Volume(channel, ToMixVolume(volume));
+  Mix().Volume(channel, ToMixVolume(volume));
   VoiceId voice = NextSerial();
   channelVoice_[static_cast<size_t>(channel)] = voice;
   return voice;
@@ -139,20 +146,20 @@ int SdlMixer::ChannelOf(VoiceId voice) const {
 }
 
 void SdlMixer::Pause(VoiceId voice) {
-  if (IsStream(voice)) return Mix_PauseMusic();
-  if (int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+  if (IsStream(voice)) return Mix().PauseMusic();
+  if (int channel = ChannelOf(voice); channel >= 0) Mix().Pause(channel);
 }
 
 void SdlMixer::Resume(VoiceId voice) {
-  if (IsStream(voice)) return Mix_ResumeMusic();
-  if (int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+  if (IsStream(voice)) return Mix().ResumeMusic();
+  if (int channel = ChannelOf(voice); channel >= 0) Mix().Resume(channel);
 }
 
 void SdlMixer::Stop(VoiceId voice) {
   if (IsStream(voice)) return StopStream();
   int channel = ChannelOf(voice);
   if (channel < 0) return;
-  Mix_HaltChannel(channel);
+  Mix().HaltChannel(channel);
   channelVoice_[static_cast<size_t>(channel)] = kNoVoice;
 }
 
@@ -161,24 +168,24 @@ void SdlMixer::SetVolume(VoiceId voice, float volume) {
     streamVolume_ = std::clamp(volume, 0.0f, 1.0f);
     return ApplyStreamVolume();
   }
-  if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
+  if (int channel = ChannelOf(voice); channel >= 0) Mix().Volume(channel, ToMixVolume(volume));
 }
 
 VoiceState SdlMixer::State(VoiceId voice) {
   if (IsStream(voice)) {
-    if (Mix_PausedMusic()) return VoiceState::Paused;
-    return Mix_PlayingMusic() ? VoiceState::Playing : VoiceState::Stopped;
+    if (Mix().PausedMusic()) return VoiceState::Paused;
+    return Mix().PlayingMusic() ? VoiceState::Playing : VoiceState::Stopped;
   }
   int channel = ChannelOf(voice);
   if (channel < 0) return VoiceState::Stopped;
   // SDL_mixer counts a paused channel as playing, so ask about the pause first.
-  if (Mix_Paused(channel)) return VoiceState::Paused;
-  return Mix_Playing(channel) ? VoiceState::Playing : VoiceState::Stopped;
+  if (Mix().Paused(channel)) return VoiceState::Paused;
+  return Mix().Playing(channel) ? VoiceState::Playing : VoiceState::Stopped;
 }
 
 void SdlMixer::SetMasterVolume(float volume) {
   master_ = std::clamp(volume, 0.0f, 1.0f);
-  Mix_MasterVolume(ToMixVolume(master_));
+  Mix().MasterVolume(ToMixVolume(master_));
   ApplyStreamVolume();
 }
 
