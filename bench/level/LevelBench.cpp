@@ -113,6 +113,7 @@ void BM_ParseScaledLevel(benchmark::State& state) {
   std::ifstream in(path);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::int64_t sum = 0;
+  long before = testing_support::AllocationCount();
   for (auto _ : state) {
     engine::JsonParseResult parsed = engine::JsonReader::Parse(text);
     for (engine::JsonNode layer : parsed.root["layers"]) {
@@ -120,6 +121,8 @@ void BM_ParseScaledLevel(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sum);
   }
+  state.counters["allocs/iter"] = static_cast<double>(testing_support::AllocationCount() - before) /
+                                  static_cast<double>(state.iterations());
   state.SetBytesProcessed(static_cast<std::int64_t>(text.size()) * state.iterations());
   std::filesystem::remove(path);
 }

@@ -91,7 +91,7 @@ std::string_view JsonNode::TextView() const {
     case JsonType::String:
       return value_->get_ref<const std::string&>();
     case JsonType::Number:
-      return document_->NumberAt(value_->get<std::uint64_t>()).text;
+      return document_->TextOf(document_->NumberAt(NumberHandle()));
     case JsonType::Bool:
       return value_->get<bool>() ? "true" : "false";
     default:
@@ -106,7 +106,7 @@ int JsonNode::AsInt() const {
 std::int64_t JsonNode::AsInt64() const {
   switch (Type()) {
     case JsonType::Number:
-      return document_->NumberAt(value_->get<std::uint64_t>()).integer;
+      return document_->NumberAt(NumberHandle()).integer;
     case JsonType::String:
       return WholeNumberIn(TextView());
     default:
@@ -117,12 +117,16 @@ std::int64_t JsonNode::AsInt64() const {
 double JsonNode::AsDouble() const {
   switch (Type()) {
     case JsonType::Number:
-      return document_->NumberAt(value_->get<std::uint64_t>()).value;
+      return document_->NumberAt(NumberHandle()).value;
     case JsonType::String:
       return DecimalNumberIn(TextView());
     default:
       return 0.0;
   }
+}
+
+std::uint64_t JsonNode::NumberHandle() const {
+  return value_->get_ref<const Value::number_unsigned_t&>();
 }
 
 bool JsonNode::AsBool() const {

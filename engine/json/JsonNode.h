@@ -71,6 +71,9 @@ class JsonNode {
   bool AsBool() const;
 
  private:
+  /// A number's place in its document's number records.
+  std::uint64_t NumberHandle() const;
+
   std::shared_ptr<const JsonDocument> document_;
   const nlohmann::ordered_json* value_ = nullptr;
   const std::string* key_ = nullptr;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -101,11 +102,12 @@ class TreeBuilder {
   bool null() { return Add(nullptr); }
   bool boolean(bool value) { return Add(value); }
   bool number_integer(std::int64_t value) {
-    return AddNumber(static_cast<double>(value), value, value == 0 ? "-0" : DecimalText(value));
+    if (value == 0) return AddNumber(0.0, 0, "-0");
+    return AddInteger(static_cast<double>(value), value, value);
   }
   bool number_unsigned(std::uint64_t value) {
     const auto saturated = static_cast<std::int64_t>(std::min<std::uint64_t>(value, INT64_MAX));
-    return AddNumber(static_cast<double>(value), saturated, DecimalText(value));
+    return AddInteger(static_cast<double>(value), saturated, value);
   }
   bool number_float(double value, const std::string& text) {
     return AddNumber(value, TruncateToInt64(value), text);
@@ -133,7 +135,15 @@ class TreeBuilder {
     return Close();
   }
   bool start_array(std::size_t /*elements*/) { return Open(Value::value_t::array); }
-  bool end_array() { return Close(); }
+  bool end_array() {
+    // As an object's members: one allocation of the right size instead of one per doubling.
+    std::vector<Value>& elements = pendingElements_[open_.size() - 1];
+    auto& array = open_.back()->get_ref<Value::array_t&>();
+    array.reserve(elements.size());
+    std::move(elements.begin(), elements.end(), std::back_inserter(array));
+    elements.clear();
+    return Close();
+  }
   bool parse_error(std::size_t position, const std::string& /*lastToken*/,
                    const Value::exception& error) {
     // `position` counts the bytes read including the offending one (and the end of input).
@@ -142,31 +152,32 @@ class TreeBuilder {
   }
 
  private:
-  template <class Number>
-  static std::string DecimalText(Number value) {
+  // An integer's text is its decimal value, written straight into the document's texts.
+  template <class Integer>
+  bool AddInteger(double value, std::int64_t integer, Integer written) {
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return std::string(digits, end);
+    const char* end = std::to_chars(digits, digits + sizeof digits, written).ptr;
+    return AddNumber(value, integer, std::string_view(digits, end));
   }
 
   bool AddNumber(double value, std::int64_t integer, std::string_view text) {
     return Add(document_.AddNumber(value, integer, text));
   }
 
-  // Builds the value in its place: the innermost open container, or the root.
+  // Builds the value in its place: the innermost open container's pending children, or the
+  // root.
   template <class Argument>
   Value* Place(Argument&& argument) {
     if (open_.empty()) {
       document_.root = Value(std::forward<Argument>(argument));
       return &document_.root;
     }
-    Value& container = *open_.back();
-    if (container.is_array()) {
-      return &container.get_ref<Value::array_t&>().emplace_back(std::forward<Argument>(argument));
-    }
+    const std::size_t depth = open_.size() - 1;
+    if (open_.back()->is_array())
+      return &pendingElements_[depth].emplace_back(std::forward<Argument>(argument));
     // Kept as written until the object closes: a repeated key neither moves nor replaces the
     // first one.
-    std::vector<Member>& members = pendingMembers_[open_.size() - 1];
+    std::vector<Member>& members = pendingMembers_[depth];
     return &members.emplace_back(std::move(key_), Value(std::forward<Argument>(argument))).second;
   }
   template <class Argument>
@@ -180,7 +191,10 @@ class TreeBuilder {
       return false;
     }
     open_.push_back(Place(type));
-    if (pendingMembers_.size() < open_.size()) pendingMembers_.resize(open_.size());
+    if (pendingMembers_.size() < open_.size()) {
+      pendingMembers_.resize(open_.size());
+      pendingElements_.resize(open_.size());
+    }
     return true;
   }
   bool Close() {
@@ -190,13 +204,14 @@ class TreeBuilder {
 
   JsonDocument& document_;
   std::size_t maxDepth_;
-  // The containers being filled, innermost last. A container's own slot stays put while it is
-  // open: only the innermost one grows.
+  // The containers being filled, innermost last; each is filled when it closes.
   std::vector<Value*> open_;
   std::string key_;
-  // The members of each open object so far, by the object's depth; a value placed there stays
-  // put while it is open, since its object gains no member meanwhile.
+  // The members of each open object and the elements of each open array so far, by the
+  // container's depth; a value placed there stays put while it is open, since its container
+  // gains no child meanwhile.
   std::vector<std::vector<Member>> pendingMembers_;
+  std::vector<std::vector<Value>> pendingElements_;
   bool tooDeep_ = false;
   std::optional<std::pair<std::size_t, std::string>> fault_;
 };
@@ -206,6 +221,7 @@ class TreeBuilder {
 JsonParseResult JsonReader::Parse(std::string_view text) {
   if (text.size() > kMaxTextSize) return {JsonNode(), ErrorAt(text, 0, "text too large to parse")};
   auto document = std::make_shared<JsonDocument>();
+  document->Reserve(text.size());
   TreeBuilder builder(*document, kMaxDepth);
   try {
     if (Value::sax_parse(text.begin(), text.end(), &builder)) {
