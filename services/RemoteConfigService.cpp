@@ -1,5 +1,6 @@
 #include "services/RemoteConfigService.h"
 
+#include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 #include "scene/ServiceTuning.h"
 #include "services/ServiceClock.h"
@@ -100,14 +101,26 @@ void RemoteConfigService::Activate() {
 }
 
 void RemoteConfigService::LoadActive() {
-  nlohmann::json kept = nlohmann::json::object();
+  // The kept values are read back as one answer: each row's value text, checked to be one JSON
+  // value on its own, under its key.
+  std::string kept = "{";
   ServiceStatement select(ServiceDatabase::Handle(), "SELECT key, value FROM remote_config");
   while (select.Step()) {
-    nlohmann::json value = nlohmann::json::parse(select.Text(1), nullptr, false);
-    if (!value.is_discarded()) kept[select.Text(0)] = value;
+    const std::string value = select.Text(1);
+    const engine::JsonParseResult parsed = engine::JsonReader::Parse(value);
+    if (!parsed.Ok()) {
+      engine::Log::Warning("The kept remote value of \"" + select.Text(0) +
+                           "\" is not used: " + parsed.error->ToString());
+      continue;
+    }
+    if (kept.size() > 1) kept += ',';
+    kept += nlohmann::json(select.Text(0))
+                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    kept += ':' + value;
   }
+  kept += '}';
   // Kept values passed the checks when they came; they pass them again, or none is used.
-  RemoteAnswer answer = RemoteAnswer::Parse(kept.dump());
+  RemoteAnswer answer = RemoteAnswer::Parse(kept);
   if (!answer.ok()) {
     engine::Log::Warning("The kept remote configuration is not used: " + answer.error);
     return;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/json/JsonReader.h"
+
 #include "game/GameConfig.h"
 #include "scene/ServiceTuning.h"
 
@@ -77,14 +79,11 @@ const RemoteKey* FindRemoteKey(std::string_view name) {
 namespace {
 
 /// Why `value` cannot be the value of `key`, or empty when it can.
-std::string Problem(const RemoteKey& key, const nlohmann::json& value) {
+std::string Problem(const RemoteKey& key, const engine::JsonNode& value) {
   switch (key.kind) {
     case RemoteKey::Kind::Integer: {
-      bool whole =
-          value.is_number_integer() ||
-          (value.is_number_float() && std::trunc(value.get<double>()) == value.get<double>());
-      if (!whole) return "must be a whole number";
-      double number = value.get<double>();
+      const double number = value.AsDouble();
+      if (!value.IsNumber() || std::trunc(number) != number) return "must be a whole number";
       if (number < ServiceTuning::kMinRateEvery || number > ServiceTuning::kMaxRateEvery) {
         return "must be from " + std::to_string(ServiceTuning::kMinRateEvery) + " to " +
                std::to_string(ServiceTuning::kMaxRateEvery);
@@ -92,8 +91,8 @@ std::string Problem(const RemoteKey& key, const nlohmann::json& value) {
       return "";
     }
     case RemoteKey::Kind::Speed: {
-      if (!value.is_number()) return "must be a number";
-      double speed = value.get<double>();
+      if (!value.IsNumber()) return "must be a number";
+      const double speed = value.AsDouble();
       if (!std::isfinite(speed) || speed < 0 || speed > ServiceTuning::kMaxRemoteSpeed) {
         return "must be a speed from 0 to " +
                std::to_string(static_cast<int>(ServiceTuning::kMaxRemoteSpeed));
@@ -101,38 +100,76 @@ std::string Problem(const RemoteKey& key, const nlohmann::json& value) {
       return "";
     }
     case RemoteKey::Kind::Text:
-      if (!value.is_string()) return "must be a text";
-      if (value.get<std::string>().size() > ServiceTuning::kMaxRemoteText) return "is too long";
+      if (!value.IsString()) return "must be a text";
+      if (value.TextView().size() > ServiceTuning::kMaxRemoteText) return "is too long";
       return "";
   }
   return "";
+}
+
+/// A checked value as the service keeps it.
+nlohmann::json Kept(const RemoteKey& key, const engine::JsonNode& value) {
+  switch (key.kind) {
+    case RemoteKey::Kind::Integer:
+      return value.AsInt64();
+    case RemoteKey::Kind::Speed:
+      return value.AsDouble();
+    case RemoteKey::Kind::Text:
+      return value.Text();
+  }
+  return nullptr;
+}
+
+/// A value as an error message shows it: texts quoted, containers by kind, cut to 60 bytes.
+std::string Shown(const engine::JsonNode& value) {
+  std::string shown;
+  switch (value.Type()) {
+    case engine::JsonType::String:
+      shown = nlohmann::json(value.Text())
+                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      break;
+    case engine::JsonType::Array:
+      shown = "an array";
+      break;
+    case engine::JsonType::Object:
+      shown = "an object";
+      break;
+    case engine::JsonType::Null:
+      shown = "null";
+      break;
+    default:
+      shown = value.Text();
+  }
+  if (shown.size() > 60) shown = shown.substr(0, 60) + "...";
+  return shown;
 }
 
 }  // namespace
 
 RemoteAnswer RemoteAnswer::Parse(std::string_view body) {
   RemoteAnswer answer;
-  nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
-  if (json.is_discarded()) {
-    answer.error = "the answer is not JSON";
+  const engine::JsonParseResult parsed = engine::JsonReader::Parse(body);
+  if (!parsed.Ok()) {
+    answer.error = "the answer is not JSON (" + parsed.error->ToString() + ")";
     return answer;
   }
-  if (!json.is_object()) {
+  if (!parsed.root.IsObject()) {
     answer.error = "the answer is not one JSON object";
     return answer;
   }
-  for (const auto& [name, value] : json.items()) {
+  for (const engine::JsonNode member : parsed.root) {
+    const std::string name(member.Key());
     const RemoteKey* key = FindRemoteKey(name);
     if (!key) continue;
-    std::string problem = Problem(*key, value);
+    // A key given twice counts with its last value, as any reader of the answer sees it.
+    const engine::JsonNode last = parsed.root[name];
+    std::string problem = Problem(*key, last);
     if (!problem.empty()) {
-      std::string shown = value.dump();
-      if (shown.size() > 60) shown = shown.substr(0, 60) + "...";
-      answer.error = "\"" + name + "\" " + problem + " (got " + shown + ")";
+      answer.error = "\"" + name + "\" " + problem + " (got " + Shown(last) + ")";
       answer.values = nlohmann::json::object();
       return answer;
     }
-    answer.values[name] = value;
+    answer.values[name] = Kept(*key, last);
   }
   return answer;
 }

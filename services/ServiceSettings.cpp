@@ -1,9 +1,9 @@
 #include "services/ServiceSettings.h"
 
 #include <cctype>
-#include <nlohmann/json.hpp>
 
 #include "engine/files/TextFile.h"
+#include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 #include "scene/ServiceTuning.h"
 
@@ -26,14 +26,15 @@ bool IsHex8(const std::string& key) {
 }
 
 // Reads a text member into `target`; a member of another type is reported and ignored.
-void ReadText(const nlohmann::json& json, const char* key, std::string& target,
+void ReadText(const engine::JsonNode& json, const char* key, std::string& target,
               std::string_view source) {
-  if (!json.contains(key)) return;
-  if (!json[key].is_string()) {
+  const engine::JsonNode member = json[key];
+  if (!member.Exists()) return;
+  if (!member.IsString()) {
     engine::Log::Warning(std::string(source) + ": \"" + key + "\" must be a text; ignored.");
     return;
   }
-  target = json[key].get<std::string>();
+  target = member.Text();
 }
 
 }  // namespace
@@ -85,8 +86,14 @@ ServiceSettings ServiceSettings::ReadFolder(const std::filesystem::path& folder)
 
 ServiceSettings ServiceSettings::FromText(std::string_view text, std::string_view source) {
   ServiceSettings settings;
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
+  const engine::JsonParseResult parsed = engine::JsonReader::Parse(text);
+  if (!parsed.Ok()) {
+    engine::Log::Warning(std::string(source) + " is not JSON (" + parsed.error->ToString() +
+                         "); the service settings are defaults.");
+    return settings;
+  }
+  const engine::JsonNode& json = parsed.root;
+  if (!json.IsObject()) {
     engine::Log::Warning(std::string(source) +
                          " is not a JSON object; the service settings are defaults.");
     return settings;
@@ -111,11 +118,12 @@ ServiceSettings ServiceSettings::FromText(std::string_view text, std::string_vie
     engine::Log::Warning(std::string(source) +
                          ": \"app_key\" is 8 hexadecimal characters; ignored.");
   }
-  if (json.contains("fetch_timeout_ms")) {
-    const nlohmann::json& timeout = json["fetch_timeout_ms"];
-    if (timeout.is_number_integer() && timeout.get<long long>() > 0 &&
-        timeout.get<long long>() <= 120000) {
-      settings.fetchTimeoutMs = static_cast<long>(timeout.get<long long>());
+  if (const engine::JsonNode timeout = json["fetch_timeout_ms"]; timeout.Exists()) {
+    // Written as a whole number: no fraction and no exponent.
+    const bool whole =
+        timeout.IsNumber() && timeout.TextView().find_first_of(".eE") == std::string_view::npos;
+    if (whole && timeout.AsInt64() > 0 && timeout.AsInt64() <= 120000) {
+      settings.fetchTimeoutMs = static_cast<long>(timeout.AsInt64());
     } else {
       engine::Log::Warning(std::string(source) +
                            ": \"fetch_timeout_ms\" is a whole number from 1 to 120000; ignored.");

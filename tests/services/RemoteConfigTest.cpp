@@ -9,6 +9,7 @@
 #include "level/GameMap.h"
 #include "monsters/Monster3.h"
 #include "services/LocalNotifications.h"
+#include "services/RemoteKeys.h"
 #include "tests/services/LoopbackHttpServer.h"
 #include "tests/services/ServicesRun.h"
 #include "tests/support/TempFolder.h"
@@ -115,7 +116,14 @@ TEST(RemoteConfig, ABadAnswerIsLoggedAndChangesNothing) {
   const Case cases[] = {
       {"slow", {200, kAnswer, 3000}, 300, "no answer within 300 ms"},
       {"server error", {500, kAnswer}, kAnswerTimeoutMs, "HTTP 500"},
-      {"not JSON", {200, "<html>Fribbo</html>"}, kAnswerTimeoutMs, "the answer is not JSON"},
+      {"not JSON",
+       {200, "<html>Fribbo</html>"},
+       kAnswerTimeoutMs,
+       "the answer is not JSON (line 1, column 1 (byte 0)"},
+      {"cut short",
+       {200, R"({"Monster3Speed": 2.4)"},
+       kAnswerTimeoutMs,
+       "the answer is not JSON (line 1, column 22 (byte 21)"},
       {"not an object", {200, "[1, 2]"}, kAnswerTimeoutMs, "not one JSON object"},
       {"wrong type",
        {200, R"({"Monster3Speed": 2.4, "Monster2Speed": "fast"})"},
@@ -146,6 +154,32 @@ TEST(RemoteConfig, ABadAnswerIsLoggedAndChangesNothing) {
         << c.name << ": nothing was kept for the next run";
     EXPECT_EQ(SchedulesMade(), 2) << c.name << ": the first start's, and one rebuilt all the same";
     EXPECT_EQ(Reminders().size(), 6u) << c.name;
+  }
+}
+
+TEST(RemoteAnswer, AMalformedBodyIsRefusedWithWhereItBrokeAndKeepsNothing) {
+  struct Case {
+    const char* name;
+    std::string body;
+    const char* where;
+  };
+  const std::string deep = R"({"LocalPush1": )" + std::string(300, '[');
+  const Case cases[] = {
+      {"cut short", R"({"Monster3Speed": 2.4)", "line 1, column 22 (byte 21): "},
+      {"bad value on line 2", "{\"Monster3Speed\": 2.4,\n \"LocalPush1\": x}",
+       "line 2, column 16 (byte 38): "},
+      {"nested too deep", deep, "line 1, column 271 (byte 270): nesting deeper than 256 levels"},
+      {"invalid UTF-8 in a text", "{\"LocalPush1\": \"Come\xff\"}",
+       "line 1, column 21 (byte 20): "},
+      {"a second value after it", R"({"Monster3Speed": 2.4} {})", "line 1, column 24 (byte 23): "},
+      {"NUL byte", std::string("{\"Monster3Speed\":\0 2}", 21), "line 1, column 18 (byte 17): "},
+  };
+  for (const Case& c : cases) {
+    const RemoteAnswer answer = RemoteAnswer::Parse(c.body);
+    EXPECT_FALSE(answer.ok()) << c.name;
+    EXPECT_EQ(answer.error.rfind(std::string("the answer is not JSON (") + c.where, 0), 0u)
+        << c.name << ": " << answer.error;
+    EXPECT_TRUE(answer.values.empty()) << c.name;
   }
 }
 

@@ -104,6 +104,11 @@ TEST(ServiceSettings, TheSettingsFileSetsWhatItNamesAndReportsWhatIsWrong) {
     EXPECT_EQ(settings.fetchTimeoutMs, c.timeout) << c.text;
     EXPECT_EQ(engine::Log::Contains("services.json"), c.warned) << c.text;
   }
+  engine::Log::Clear();
+  ServiceSettings::FromText("{\"remote_config\": \"http://127.0.0.1:8000/c.json\",\n\"ads\": x}",
+                            "services.json");
+  EXPECT_TRUE(engine::Log::Contains("services.json is not JSON (line 2, column 8 (byte 57): "))
+      << "a broken settings file says where it broke";
 }
 
 TEST(ServiceSettings, TheOtherAppIsPromotedByDefaultAndItsStorePageIsOnlyEverAWebAddress) {
