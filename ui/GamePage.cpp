@@ -160,6 +160,12 @@ void GamePage::SetLive(int live) {
 }
 
 void GamePage::SetTextMap(int map, int level) {
+  ShowLevelLabel(map, level);
+  engine::Log::Info("Calling set text map.......");
+  AnalyticsEvents::Progression(Analytics::ProgressionStatus::Start, GameMode(), level);
+}
+
+void GamePage::ShowLevelLabel(int map, int level) {
   switch (Mode()) {
     case ::GameMode::Classic:
       SetText(TextMap, Format("%d - %d", map, level));
@@ -176,8 +182,6 @@ void GamePage::SetTextMap(int map, int level) {
     default:
       break;
   }
-  engine::Log::Info("Calling set text map.......");
-  AnalyticsEvents::Progression(Analytics::ProgressionStatus::Start, GameMode(), level);
 }
 
 void GamePage::FillInformation() {

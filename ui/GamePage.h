@@ -71,7 +71,10 @@ class GamePage : public BasePage, public engine::SceneInstance<GamePage> {
   void SetScore(int score);
   void SetCoin(int coin);
   void SetLive(int live);
+  /// The mode and level in the top bar, and the level's start logged and reported.
   void SetTextMap(int map, int level);
+  /// Only the mode and level in the top bar (under the Classic start dialog, the run it offers).
+  void ShowLevelLabel(int map, int level);
   /// Fills the information panel.
   void ShowInfor();
   /// Fills the information panel and stops the level's countdown.

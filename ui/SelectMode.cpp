@@ -39,6 +39,7 @@ void SelectMode::ButtonClassicModeClick() {
     GameMap::Instance->Level = engine::Prefs::GetInt(PrefKeys::kClassicLevel, 1);
   }
   if (!page) return;
+  if (GameMap::Instance) page->ShowLevelLabel(GameMap::Instance->Map, GameMap::Instance->Level);
   SetActive(page->LiveBg, true);
   if (engine::Prefs::GetInt(PrefKeys::kFirstRun, 0) != 0) {
     SetActive(page->NewGameObj, true);

@@ -136,6 +136,38 @@ TEST_F(ModeEnds, Modern79LeadsTo80AndWinning80EndsTheModeOnTheModePage) {
   EXPECT_TRUE(again.Shown(kModernList + std::string("/Level 80")));
 }
 
+// Across the whole Modern list: each level won opens the next at once, and the list, shown
+// again, has the new level in view and focused.
+TEST_F(ModeEnds, EveryModernLevelWonOpensTheNextAndTheListShowsIt) {
+  UiHarness game(folder.Path());
+  OpenList(game, "ModePage/ButtonModern");
+  SelectOtherLevel& list = *SelectOtherLevel::Instance;
+  game.Click(kModernList + std::string("/Level 1"));
+  game.FinishSwitch();
+  ASSERT_EQ(game.currentPage(), "GamePage");
+  for (int level = 1; level <= 79; ++level) {
+    SCOPED_TRACE(level);
+    game.map().Mode = GameMode::Modern;
+    game.map().Level = level;
+    ASSERT_FALSE(list.Item(level + 1)->IsOpen);
+    game.page().SuccessLevel();
+    EXPECT_TRUE(list.Item(level + 1)->IsOpen);
+    EXPECT_EQ(engine::Prefs::GetInt(PrefKeys::kMaxOtherPlayed, 1), level + 1);
+    if (level % 10 != 5) continue;
+    // Every ten levels, back to the list and in again.
+    game.FinishSwitch();
+    game.Click(kHome);
+    game.FinishSwitch();
+    ASSERT_EQ(game.currentPage(), "ModernLevelPage");
+    EXPECT_TRUE(game.Shown(kModernList + ("/Level " + std::to_string(level + 1))));
+    EXPECT_EQ(game.FocusedName(), "Level " + std::to_string(level + 1));
+    game.Click(kModernList + ("/Level " + std::to_string(level + 1)));
+    game.FinishSwitch();
+    ASSERT_EQ(game.currentPage(), "GamePage");
+  }
+  EXPECT_FALSE(game.map().IsHoanTat);
+}
+
 TEST_F(ModeEnds, Troll4LeadsTo5AndAfter5BothButtonsLeadToTheModePage) {
   Prepare([] { engine::Prefs::SetInt(PrefKeys::kMaxTrollPlayed, 4); });
   UiHarness game(folder.Path());
@@ -178,6 +210,7 @@ TEST_F(ModeEnds, TheLastCastlesKeyTellsTheEndingAndTheRunStartsOverAtTheFirstWor
     UiHarness game(folder.Path());
     OpenList(game, "ModePage/ButtonClassic");
     ASSERT_EQ(game.Text(kBigWorld), "世界 8 - 3");
+    EXPECT_EQ(game.Text(kTopBarLevel), "8 - 3") << "the top bar under the dialog names its run";
     ASSERT_TRUE(BotWins(game, kNext)) << "8-3";
     EXPECT_EQ(LogCount("complete_level 8 - 3"), 1);
     EXPECT_EQ(game.Text(kBigWorld), "世界 8 - 4");
@@ -200,8 +233,11 @@ TEST_F(ModeEnds, TheLastCastlesKeyTellsTheEndingAndTheRunStartsOverAtTheFirstWor
     game.Click("ModePage/ButtonClassic");
     game.FinishSwitch();
     EXPECT_EQ(game.Text(kNext), "继续>>");
+    EXPECT_EQ(game.Text(kTopBarLevel), "1 - 1") << "not the castle's";
     game.Click(kNext);
     EXPECT_EQ(game.currentPage(), "GamePage") << "not back to the mode page";
+    EXPECT_EQ(game.map().Map, 1);
+    EXPECT_EQ(game.map().Level, 1);
     EXPECT_EQ(game.Text(kTopBarLevel), "1 - 1");
     EXPECT_TRUE(game.hero().IsPlaying);
   }
