@@ -15,6 +15,7 @@ void Visit(const engine::JsonNode& node, int depth) {
   (void)node.AsInt64();
   (void)node.AsDouble();
   (void)node.AsBool();
+  (void)node.IsWholeNumber();
   (void)node.Key();
   (void)node["layers"]["name"];
   (void)node[node.Count()];

@@ -119,10 +119,7 @@ ServiceSettings ServiceSettings::FromText(std::string_view text, std::string_vie
                          ": \"app_key\" is 8 hexadecimal characters; ignored.");
   }
   if (const engine::JsonNode timeout = json["fetch_timeout_ms"]; timeout.Exists()) {
-    // Written as a whole number: no fraction and no exponent.
-    const bool whole =
-        timeout.IsNumber() && timeout.TextView().find_first_of(".eE") == std::string_view::npos;
-    if (whole && timeout.AsInt64() > 0 && timeout.AsInt64() <= 120000) {
+    if (timeout.IsWholeNumber() && timeout.AsInt64() > 0 && timeout.AsInt64() <= 120000) {
       settings.fetchTimeoutMs = static_cast<long>(timeout.AsInt64());
     } else {
       engine::Log::Warning(std::string(source) +

@@ -99,6 +99,10 @@ std::string_view JsonNode::TextView() const {
   }
 }
 
+bool JsonNode::IsWholeNumber() const {
+  return IsNumber() && TextView().find_first_of(".eE") == std::string_view::npos;
+}
+
 int JsonNode::AsInt() const {
   return static_cast<int>(std::clamp<std::int64_t>(AsInt64(), INT_MIN, INT_MAX));
 }

@@ -34,6 +34,8 @@ class JsonNode {
   bool IsNull() const { return Type() == JsonType::Null; }
   bool IsBool() const { return Type() == JsonType::Bool; }
   bool IsNumber() const { return Type() == JsonType::Number; }
+  /// A number written as a whole number: no fraction and no exponent ("12", "-0"; not "12.0").
+  bool IsWholeNumber() const;
   bool IsString() const { return Type() == JsonType::String; }
   bool IsArray() const { return Type() == JsonType::Array; }
   bool IsObject() const { return Type() == JsonType::Object; }

@@ -12,7 +12,7 @@ namespace levelcheck {
 
 namespace {
 
-using nlohmann::json;
+using engine::JsonNode;
 
 using namespace LevelCodes;
 
@@ -28,15 +28,15 @@ bool IsTileLayerName(const std::string& name) {
 
 }  // namespace
 
-void LevelChecker::CheckClassic(const json& map) {
-  const json& layers = map["layers"];
-  for (size_t index = 0; index < layers.size(); ++index) {
+void LevelChecker::CheckClassic(const JsonNode& map) {
+  const JsonNode layers = map["layers"];
+  for (size_t index = 0; index < layers.Count(); ++index) {
     CheckClassicLayer(index, layers[index], StringField(layers[index], "name"));
   }
   CheckClassicStartAndEnd();
 }
 
-void LevelChecker::CheckClassicLayer(size_t index, const json& layer, const std::string& name) {
+void LevelChecker::CheckClassicLayer(size_t index, const JsonNode& layer, const std::string& name) {
   const int sheetTiles = SheetTileCount(Dialect::kClassic);
   if (IsTileLayerName(name)) {
     std::set<int> ids = CheckTileLayer(index, name, sheetTiles);
@@ -55,10 +55,10 @@ void LevelChecker::CheckClassicLayer(size_t index, const json& layer, const std:
   }
 }
 
-void LevelChecker::CheckPipes(size_t index, const json& layer) {
-  if (!layer.contains("objects") || !layer["objects"].is_array()) return;
-  const json& objects = layer["objects"];
-  for (size_t i = 0; i < objects.size(); ++i) {
+void LevelChecker::CheckPipes(size_t index, const JsonNode& layer) {
+  const JsonNode objects = layer["objects"];
+  if (!objects.IsArray()) return;
+  for (size_t i = 0; i < objects.Count(); ++i) {
     const std::string where = "layer \"Chui ong\": pipe " + std::to_string(i);
     const std::optional<std::string> level = game_.Property(index, i, "Level");
     if (!level) {
@@ -109,10 +109,10 @@ void LevelChecker::CheckPipeTarget(const std::string& target, bool labelled,
                 "\", which has no out-pipe (\"ra\") for the hero to come out of");
 }
 
-void LevelChecker::CheckTutorials(size_t index, const json& layer) {
-  if (!layer.contains("objects") || !layer["objects"].is_array()) return;
-  const json& objects = layer["objects"];
-  for (size_t i = 0; i < objects.size(); ++i) {
+void LevelChecker::CheckTutorials(size_t index, const JsonNode& layer) {
+  const JsonNode objects = layer["objects"];
+  if (!objects.IsArray()) return;
+  for (size_t i = 0; i < objects.Count(); ++i) {
     if (game_.Property(index, i, "Content").value_or("").empty()) {
       report_.Error("layer \"" + std::string(kTutorialLayer) + "\": box " + std::to_string(i) +
                     " has no \"Content\" text");

@@ -3,30 +3,29 @@
 #include "tools/levelcheck/PipeValue.h"
 #include "tools/levelcheck/ReachCheck.h"
 
-#include "engine/files/TextFile.h"
-
 namespace levelcheck {
 
 namespace {
 
-using nlohmann::json;
+using engine::JsonNode;
 
 std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
 }
 
-std::string ObjectLabel(const std::string& layer, size_t index, const json& object) {
+std::string ObjectLabel(const std::string& layer, size_t index, const JsonNode& object) {
   std::string label = "layer " + Quoted(layer) + ": object " + std::to_string(index);
-  if (object.is_object() && object.contains("id")) label += " (id " + object["id"].dump() + ")";
+  const JsonNode id = object["id"];
+  if (id.IsString()) label += " (id " + Quoted(id.Text()) + ")";
+  if (id.IsNumber()) label += " (id " + id.Text() + ")";
   return label;
 }
 
 }  // namespace
 
-std::string StringField(const json& object, const char* key) {
-  if (!object.is_object()) return "";
-  const auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+std::string StringField(const JsonNode& object, const char* key) {
+  const JsonNode field = object[key];
+  return field.IsString() ? field.Text() : std::string();
 }
 
 LevelChecker::LevelChecker(std::filesystem::path file, Report& report, GameReading& game)
@@ -38,21 +37,10 @@ Report LevelChecker::CheckFile(const std::filesystem::path& file, std::optional<
   // What the game refuses is refused here in its words; the rules below come on top.
   std::optional<GameReading> game = GameReading::Read(file, report);
   if (!game) return report;
-  const engine::TextFile::Result read = engine::TextFile::Read(file);
-  if (!read.ok()) {
-    report.Error(read.problem);
-    return report;
-  }
-  const std::string& text = *read.text;
-  // The game's reader has taken the text, positioned errors and bounds included; the rules
-  // below walk nlohmann's plain tree of it.
-  const json map = json::parse(text, nullptr, false);
-  if (map.is_discarded()) {
-    report.Error("the game reads this file but the checker cannot parse it");
-    return report;
-  }
+  // The rules walk the tree the game's reading parsed: one parse, one reading of properties.
+  const JsonNode& map = game->root();
   LevelChecker checker(file, report, *game);
-  const Dialect chosen = dialect.value_or(GuessDialect(file, game->root()));
+  const Dialect chosen = dialect.value_or(GuessDialect(file, map));
   checker.CheckMap(map, chosen);
   // The walk needs a sound map, and a pipe room has no finish of its own.
   if (checkReach && !report.HasErrors() && !IsPipeRoomName(file.stem().string())) {
@@ -61,13 +49,13 @@ Report LevelChecker::CheckFile(const std::filesystem::path& file, std::optional<
   return report;
 }
 
-void LevelChecker::CheckMap(const json& map, Dialect dialect) {
-  if (!map.is_object()) {
+void LevelChecker::CheckMap(const JsonNode& map, Dialect dialect) {
+  if (!map.IsObject()) {
     report_.Error("the top level is not a JSON object");
     return;
   }
   if (!CheckSize(map)) return;
-  if (!map.contains("layers") || !map["layers"].is_array()) {
+  if (!map["layers"].IsArray()) {
     report_.Error("no \"layers\" array");
     return;
   }
@@ -78,19 +66,19 @@ void LevelChecker::CheckMap(const json& map, Dialect dialect) {
   }
 }
 
-bool LevelChecker::CheckSize(const json& map) {
+bool LevelChecker::CheckSize(const JsonNode& map) {
   bool valid = true;
   for (const char* key : {"width", "height"}) {
-    const auto it = map.find(key);
-    if (it == map.end() || !it->is_number_integer() || it->get<long long>() <= 0) {
+    const JsonNode size = map[key];
+    if (!size.IsWholeNumber() || size.AsInt64() <= 0) {
       report_.Error(std::string("\"") + key + "\" is missing or not a positive whole number");
       valid = false;
     }
   }
   if (!valid) return false;
   // The game has refused anything beyond its limits already.
-  width_ = static_cast<int>(map["width"].get<long long>());
-  height_ = static_cast<int>(map["height"].get<long long>());
+  width_ = map["width"].AsInt();
+  height_ = map["height"].AsInt();
   return true;
 }
 
@@ -105,20 +93,20 @@ std::set<int> LevelChecker::CheckTileLayer(size_t index, const std::string& name
   return used;
 }
 
-bool LevelChecker::HasObjectList(const json& layer, const std::string& name) {
-  if (layer.contains("objects") && layer["objects"].is_array()) return true;
+bool LevelChecker::HasObjectList(const JsonNode& layer, const std::string& name) {
+  if (layer["objects"].IsArray()) return true;
   report_.Error("layer " + Quoted(name) + ": no \"objects\" array");
   return false;
 }
 
-void LevelChecker::CheckObjects(size_t index, const json& layer, const std::string& name,
+void LevelChecker::CheckObjects(size_t index, const JsonNode& layer, const std::string& name,
                                 Shape shape) {
   if (!HasObjectList(layer, name)) return;
-  const json& objects = layer["objects"];
-  for (size_t i = 0; i < objects.size(); ++i) {
-    const json& object = objects[i];
+  const JsonNode objects = layer["objects"];
+  for (size_t i = 0; i < objects.Count(); ++i) {
+    const JsonNode object = objects[i];
     const std::string where = ObjectLabel(name, i, object);
-    if (!object.is_object()) {
+    if (!object.IsObject()) {
       report_.Error(where + " is not a JSON object");
       continue;
     }
@@ -129,9 +117,9 @@ void LevelChecker::CheckObjects(size_t index, const json& layer, const std::stri
   }
 }
 
-void LevelChecker::CheckPolygon(size_t index, size_t objectIndex, const json& object,
+void LevelChecker::CheckPolygon(size_t index, size_t objectIndex, const JsonNode& object,
                                 const std::string& where) {
-  if (!object.contains("polygon")) {
+  if (!object["polygon"].Exists()) {
     report_.Warning(where + " has no \"polygon\" and is ignored");
     return;
   }

@@ -5,8 +5,7 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/JsonNode.h"
 #include "tools/levelcheck/Dialect.h"
 #include "tools/levelcheck/GameReading.h"
 #include "tools/levelcheck/Report.h"
@@ -28,34 +27,34 @@ class LevelChecker {
 
   LevelChecker(std::filesystem::path file, Report& report, GameReading& game);
 
-  void CheckMap(const nlohmann::json& map, Dialect dialect);
-  bool CheckSize(const nlohmann::json& map);
+  void CheckMap(const engine::JsonNode& map, Dialect dialect);
+  bool CheckSize(const engine::JsonNode& map);
   /// Checks "data" of tile layer number `index` as the game reads it; returns the ids used.
   std::set<int> CheckTileLayer(size_t index, const std::string& name, int sheetTiles);
   /// Checks the point of every object of layer number `index` and the geometry its shape
   /// needs, as the game reads them.
-  void CheckObjects(size_t index, const nlohmann::json& layer, const std::string& name,
+  void CheckObjects(size_t index, const engine::JsonNode& layer, const std::string& name,
                     Shape shape);
-  void CheckPolygon(size_t index, size_t objectIndex, const nlohmann::json& object,
+  void CheckPolygon(size_t index, size_t objectIndex, const engine::JsonNode& object,
                     const std::string& where);
   /// Warns when the object's properties are in a form the game does not read.
   void CheckProperties(size_t index, size_t objectIndex, const std::string& where);
-  bool HasObjectList(const nlohmann::json& layer, const std::string& name);
+  bool HasObjectList(const engine::JsonNode& layer, const std::string& name);
 
   // Classic dialect (ClassicRules.cpp).
-  void CheckClassic(const nlohmann::json& map);
-  void CheckClassicLayer(size_t index, const nlohmann::json& layer, const std::string& name);
-  void CheckPipes(size_t index, const nlohmann::json& layer);
+  void CheckClassic(const engine::JsonNode& map);
+  void CheckClassicLayer(size_t index, const engine::JsonNode& layer, const std::string& name);
+  void CheckPipes(size_t index, const engine::JsonNode& layer);
   void CheckPipeTarget(const std::string& target, bool labelled, const std::string& where);
-  void CheckTutorials(size_t index, const nlohmann::json& layer);
+  void CheckTutorials(size_t index, const engine::JsonNode& layer);
   void CheckClassicStartAndEnd();
 
   // Modern dialect (ModernRules.cpp).
-  void CheckModern(const nlohmann::json& map);
-  void CheckModernTileSet(const nlohmann::json& map);
-  void CheckModernObjectLayer(size_t index, const nlohmann::json& layer, const std::string& name);
-  void CheckModernKinds(size_t index, const nlohmann::json& layer, const std::string& name);
-  void CheckModernPipes(size_t index, const nlohmann::json& layer);
+  void CheckModern(const engine::JsonNode& map);
+  void CheckModernTileSet(const engine::JsonNode& map);
+  void CheckModernObjectLayer(size_t index, const engine::JsonNode& layer, const std::string& name);
+  void CheckModernKinds(size_t index, const engine::JsonNode& layer, const std::string& name);
+  void CheckModernPipes(size_t index, const engine::JsonNode& layer);
   void CheckModernStartAndEnd();
 
   std::filesystem::path file_;
@@ -76,6 +75,6 @@ class LevelChecker {
 };
 
 /// The text under `key` of a JSON object; empty when missing or not a string.
-std::string StringField(const nlohmann::json& object, const char* key);
+std::string StringField(const engine::JsonNode& object, const char* key);
 
 }  // namespace levelcheck

@@ -10,7 +10,7 @@ namespace levelcheck {
 
 namespace {
 
-using nlohmann::json;
+using engine::JsonNode;
 
 /// Only the first three layers can be drawn as tiles.
 constexpr size_t kDrawnTileLayers = 3;
@@ -26,21 +26,21 @@ bool Contains(const std::array<std::string_view, N>& list, const std::string& te
   return std::find(list.begin(), list.end(), text) != list.end();
 }
 
-bool IsTileLayer(const json& layer) {
+bool IsTileLayer(const JsonNode& layer) {
   return StringField(layer, "type") == "tilelayer";
 }
 
-size_t ObjectCount(const json& layer) {
-  return layer.contains("objects") && layer["objects"].is_array() ? layer["objects"].size() : 0;
+size_t ObjectCount(const JsonNode& layer) {
+  return layer["objects"].IsArray() ? layer["objects"].Count() : 0;
 }
 
 }  // namespace
 
-void LevelChecker::CheckModern(const json& map) {
+void LevelChecker::CheckModern(const JsonNode& map) {
   CheckModernTileSet(map);
-  const json& layers = map["layers"];
-  for (size_t position = 0; position < layers.size(); ++position) {
-    const json& layer = layers[position];
+  const JsonNode layers = map["layers"];
+  for (size_t position = 0; position < layers.Count(); ++position) {
+    const JsonNode layer = layers[position];
     const std::string name = StringField(layer, "name");
     if (IsTileLayer(layer)) {
       if (position < kDrawnTileLayers) {
@@ -56,16 +56,16 @@ void LevelChecker::CheckModern(const json& map) {
   CheckModernStartAndEnd();
 }
 
-void LevelChecker::CheckModernTileSet(const json& map) {
-  const bool hasTileSet = map.contains("tilesets") && map["tilesets"].is_array() &&
-                          !map["tilesets"].empty() && map["tilesets"][0].is_object();
-  const std::string image = hasTileSet ? StringField(map["tilesets"][0], "image") : "";
+void LevelChecker::CheckModernTileSet(const JsonNode& map) {
+  const JsonNode tileSets = map["tilesets"];
+  const bool hasTileSet = tileSets.IsArray() && tileSets[0].IsObject();
+  const std::string image = hasTileSet ? StringField(tileSets[0], "image") : "";
   if (image.size() < 5 || !image.ends_with(".png")) {
     report_.Error("the first tile set names no \".png\" image (the game loads its sheet from it)");
   }
 }
 
-void LevelChecker::CheckModernObjectLayer(size_t index, const json& layer,
+void LevelChecker::CheckModernObjectLayer(size_t index, const JsonNode& layer,
                                           const std::string& name) {
   if (Contains(kRectangleLayers, name)) {
     CheckObjects(index, layer, name, Shape::kRectangle);
@@ -81,10 +81,10 @@ void LevelChecker::CheckModernObjectLayer(size_t index, const json& layer,
   if (name == LevelCodes::kHiddenBonusLevelLayer) CheckModernPipes(index, layer);
 }
 
-void LevelChecker::CheckModernKinds(size_t index, const json& layer, const std::string& name) {
-  if (!layer.contains("objects") || !layer["objects"].is_array()) return;
-  const json& objects = layer["objects"];
-  for (size_t i = 0; i < objects.size(); ++i) {
+void LevelChecker::CheckModernKinds(size_t index, const JsonNode& layer, const std::string& name) {
+  const JsonNode objects = layer["objects"];
+  if (!objects.IsArray()) return;
+  for (size_t i = 0; i < objects.Count(); ++i) {
     const std::string kind = game_.Property(index, i, "1").value_or("");
     const std::string where = "layer \"" + name + "\": object " + std::to_string(i);
     if (name == LevelCodes::kEnemiesLayer) {
@@ -100,9 +100,10 @@ void LevelChecker::CheckModernKinds(size_t index, const json& layer, const std::
   }
 }
 
-void LevelChecker::CheckModernPipes(size_t index, const json& layer) {
-  if (!layer.contains("objects") || !layer["objects"].is_array()) return;
-  for (size_t i = 0; i < layer["objects"].size(); ++i) {
+void LevelChecker::CheckModernPipes(size_t index, const JsonNode& layer) {
+  const JsonNode objects = layer["objects"];
+  if (!objects.IsArray()) return;
+  for (size_t i = 0; i < objects.Count(); ++i) {
     const std::string type = game_.Property(index, i, "1").value_or("");
     const bool known = type == "exit" || type == "fall" || type == "spawn";
     modernPipeTypes_.insert(known ? type : "enter");

@@ -13,7 +13,7 @@ namespace levelcheck {
 
 namespace {
 
-using nlohmann::json;
+using engine::JsonNode;
 
 /// Required jumps keep this share of the hero's reach in hand.
 constexpr double kReachShare = 0.8;
@@ -35,13 +35,14 @@ const JumpReach& Reach() {
   return reach;
 }
 
-const json& Objects(const json& layer) {
-  static const json none = json::array();
-  return layer.contains("objects") && layer["objects"].is_array() ? layer["objects"] : none;
+JsonNode Objects(const JsonNode& layer) {
+  const JsonNode objects = layer["objects"];
+  return objects.IsArray() ? objects : JsonNode();
 }
 
-double Number(const json& object, const char* key) {
-  return object.contains(key) && object[key].is_number() ? object[key].get<double>() : 0.0;
+double Number(const JsonNode& object, const char* key) {
+  const JsonNode number = object[key];
+  return number.IsNumber() ? number.AsDouble() : 0.0;
 }
 
 }  // namespace
@@ -54,9 +55,9 @@ ReachCheck::ReachCheck(int width, int height, int cellPixels)
       solid_(width * height, false),
       trap_(width * height, false) {}
 
-void ReachCheck::Run(const json& map, Dialect dialect, Report& report) {
+void ReachCheck::Run(const JsonNode& map, Dialect dialect, Report& report) {
   const bool classic = dialect == Dialect::kClassic;
-  ReachCheck check(map["width"].get<int>(), map["height"].get<int>(),
+  ReachCheck check(map["width"].AsInt(), map["height"].AsInt(),
                    classic ? kClassicCellPixels : kModernCellPixels);
   if (classic) {
     check.MarkClassic(map);
@@ -76,14 +77,14 @@ void ReachCheck::Run(const json& map, Dialect dialect, Report& report) {
       "hero's reach (walking, dropping and tap jumps on ground and blocks)");
 }
 
-void ReachCheck::MarkClassic(const json& map) {
-  for (const json& layer : map["layers"]) {
+void ReachCheck::MarkClassic(const JsonNode& map) {
+  for (const JsonNode layer : map["layers"]) {
     const std::string name = StringField(layer, "name");
     if (name == kColliderLayer) {
-      for (const json& object : Objects(layer)) {
-        if (!object.contains("polygon")) continue;
+      for (const JsonNode object : Objects(layer)) {
+        if (!object["polygon"].Exists()) continue;
         double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
-        for (const json& vertex : object["polygon"]) {
+        for (const JsonNode vertex : object["polygon"]) {
           left = std::min(left, Number(vertex, "x"));
           right = std::max(right, Number(vertex, "x"));
           top = std::min(top, Number(vertex, "y"));
@@ -93,10 +94,10 @@ void ReachCheck::MarkClassic(const json& map) {
                      bottom - top);
       }
     }
-    if ((name != kItemLayer && name != kMonsterLayer) || !layer.contains("data")) continue;
-    const json& data = layer["data"];
-    for (size_t i = 0; i < data.size(); ++i) {
-      const long long id = data[i].is_number_integer() ? data[i].get<long long>() : 0;
+    if (name != kItemLayer && name != kMonsterLayer) continue;
+    const JsonNode data = layer["data"];
+    for (size_t i = 0; i < data.Count(); ++i) {
+      const long long id = data[i].IsWholeNumber() ? data[i].AsInt64() : 0;
       const Cell cell{static_cast<int>(i % width_), static_cast<int>(i / width_)};
       if (id == 0) continue;
       if (name == kMonsterLayer) {
@@ -110,10 +111,10 @@ void ReachCheck::MarkClassic(const json& map) {
   }
 }
 
-void ReachCheck::MarkModern(const json& map) {
-  for (const json& layer : map["layers"]) {
+void ReachCheck::MarkModern(const JsonNode& map) {
+  for (const JsonNode layer : map["layers"]) {
     const std::string name = StringField(layer, "name");
-    for (const json& object : Objects(layer)) {
+    for (const JsonNode object : Objects(layer)) {
       const double x = Number(object, "x");
       const double y = Number(object, "y");
       if (name == "physics") MarkPixelBox(x, y, Number(object, "width"), Number(object, "height"));

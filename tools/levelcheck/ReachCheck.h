@@ -4,8 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/JsonNode.h"
 #include "tools/levelcheck/Dialect.h"
 #include "tools/levelcheck/Report.h"
 
@@ -20,15 +19,15 @@ class ReachCheck {
  public:
   /// Adds an error to `report` when the finish is out of reach. Expects a map that passed the
   /// structural checks.
-  static void Run(const nlohmann::json& map, Dialect dialect, Report& report);
+  static void Run(const engine::JsonNode& map, Dialect dialect, Report& report);
 
  private:
   using Cell = std::pair<int, int>;  // column, row
 
   ReachCheck(int width, int height, int cellPixels);
 
-  void MarkClassic(const nlohmann::json& map);
-  void MarkModern(const nlohmann::json& map);
+  void MarkClassic(const engine::JsonNode& map);
+  void MarkModern(const engine::JsonNode& map);
   /// Marks the cells under a box solid (and deadly, for a `trap`).
   void MarkPixelBox(double x, double y, double width, double height, bool trap = false);
   void MarkCell(int column, int row, bool trap = false);
