@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 #include "scene/ServiceTuning.h"
 #include "services/ServiceClock.h"
@@ -138,11 +139,11 @@ std::string Analytics::FormatLine(const Row& row) {
 }
 
 std::string Analytics::FormatJson(const Row& row) {
-  nlohmann::json params = nlohmann::json::parse(row.params, nullptr, false);
-  if (params.is_discarded()) params = row.params;
-  nlohmann::json line = {{"time", ServiceClock::IsoTime(row.atMs)},
-                         {"kind", row.kind},
-                         {"name", row.name},
-                         {"params", params}};
-  return Dump(line);
+  // Parameters that read back as JSON (within the reader's bounds) go in as they are kept; a
+  // damaged row's go in as a text. Members in the order the lines have always had.
+  const bool readable = engine::JsonReader::Parse(row.params).Ok();
+  return "{\"kind\":" + Dump(nlohmann::json(row.kind)) +
+         ",\"name\":" + Dump(nlohmann::json(row.name)) +
+         ",\"params\":" + (readable ? row.params : Dump(nlohmann::json(row.params))) +
+         ",\"time\":" + Dump(nlohmann::json(ServiceClock::IsoTime(row.atMs))) + "}";
 }

@@ -89,6 +89,32 @@ TEST(Analytics, RowsStayInTheStoresDatabaseAcrossRunsAndPrintBack) {
   EXPECT_EQ(json["time"].get<std::string>().size(), std::string("2026-12-25T04:30:00.123Z").size());
 }
 
+TEST(Analytics, AJsonLineCarriesReadableParametersAsJsonAndDamagedOnesAsText) {
+  struct Case {
+    const char* name;
+    std::string params;
+    bool asObject;
+  };
+  const Case cases[] = {
+      {"as the game keeps them", R"({"level":"1-1","map":"1"})", true},
+      {"cut short", R"({"level":"1-)", false},
+      {"a second value after them", R"({"level":"1-1"} {})", false},
+      {"nested beyond the reader's bound", std::string(300, '[') + std::string(300, ']'), false},
+  };
+  for (const Case& c : cases) {
+    const Analytics::Row row{7, 1'766'637'000'123, "event", "GameOver_Classic ", c.params};
+    const std::string line = Analytics::FormatJson(row);
+    const nlohmann::json json = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_TRUE(json.is_object()) << c.name << ": " << line;
+    EXPECT_EQ(json["name"], "GameOver_Classic ") << c.name;
+    if (c.asObject) {
+      EXPECT_EQ(json["params"]["level"], "1-1") << c.name;
+    } else {
+      EXPECT_EQ(json["params"], c.params) << c.name << ": the damaged text, as a text";
+    }
+  }
+}
+
 TEST(Analytics, TheTableKeepsTheNewestEventsOnly) {
   StoreFolder store;
   Analytics::KeepNewest(3);
