@@ -220,6 +220,10 @@ bool GameScene::StartLevel(std::string_view text) {
 
 void GameScene::ShowGamePage() {
   if (!PageManager::Instance || !PageManager::Instance->ShowAtOnce("GamePage")) return;
-  // The information panel names the level, as when the page is shown from the menus.
-  if (GamePage::Instance) GamePage::Instance->UpdateInfor();
+  // The page as the menus would have left it for this mode, and the information panel naming
+  // the level.
+  if (GamePage::Instance) {
+    GamePage::Instance->ShowModeParts();
+    GamePage::Instance->UpdateInfor();
+  }
 }

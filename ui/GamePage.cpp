@@ -229,6 +229,11 @@ void GamePage::ShowPage() {
   SetActive(PausePopup, false);
   SetActive(CompletePopop, false);
   BasePage::ShowPage();
+  ShowModeParts();
+  UpdateInfor();
+}
+
+void GamePage::ShowModeParts() {
   if (Mode() == ::GameMode::Classic) {
     ChangeButtonText(ButtonHomeObj, "<<选择模式");
     ChangeButtonText(NewGameObj, "<<新游戏>>");
@@ -236,7 +241,8 @@ void GamePage::ShowPage() {
     ChangeButtonText(ButtonHomeObj, "<<选择关卡");
     ChangeButtonText(NewGameObj, "<<重新开始>>");
   }
-  UpdateInfor();
+  // Modern levels show no lives.
+  SetActive(LiveBg, Mode() != ::GameMode::Modern);
 }
 
 void GamePage::ShowResultPopup() {

@@ -81,6 +81,9 @@ class GamePage : public BasePage, public engine::SceneInstance<GamePage> {
   void UpdateInfor();
 
   void ShowPage() override;
+  /// The parts of the page that follow the mode: the result popup's back and restart labels,
+  /// the lives in the top bar (not in Modern). Also for a level started without the menus.
+  void ShowModeParts();
 
   // The end of a level.
   void ShowGameover();

@@ -153,6 +153,34 @@ TEST_F(Pages, LevelListsOpenUpToTheHighestLevelReachedAndOpenMoreAsLevelsAreWon)
   EXPECT_FALSE(list.Item(5)->IsOpen);
 }
 
+// A level started at once (--level) finds the game page as the menus leave it for its mode:
+// the result popup's labels, and lives shown except in Modern.
+TEST_F(Pages, ALevelStartedAtOnceShowsThePageOfItsMode) {
+  struct Case {
+    const char* level;
+    const char* back;
+    const char* restart;
+    bool lives;
+  };
+  const Case cases[] = {
+      {"classic:1-1", "<<选择模式", "<<新游戏>>", true},
+      {"troll:1", "<<选择关卡", "<<重新开始>>", true},
+      {"modern:1", "<<选择关卡", "<<重新开始>>", false},
+  };
+  for (const Case& c : cases) {
+    testing_support::GameHarness game(testing_support::GameOptions().Playing(c.level));
+    ASSERT_TRUE(game.started()) << c.level;
+    game.Run(1);
+    GamePage& page = *GamePage::Instance;
+    auto label = [](engine::GameObject* button) {
+      return button->GetComponentInChildren<engine::UiText>(true)->text;
+    };
+    EXPECT_EQ(label(page.ButtonHomeObj), c.back) << c.level;
+    EXPECT_EQ(label(page.NewGameObj), c.restart) << c.level;
+    EXPECT_EQ(page.LiveBg->activeSelf(), c.lives) << c.level;
+  }
+}
+
 TEST_F(Pages, KeysMoveAVisibleFocusPressTheFocusedButtonAndGoBack) {
   UiHarness game(folder.Path());
   game.Run(2);
