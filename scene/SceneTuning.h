@@ -50,4 +50,8 @@ inline constexpr float kKeyWalkShort = 0.6f;
 /// The companion's first picture in "Sprites/platforms" (its clip takes over once it shows).
 inline constexpr int kCompanionSprite = 17;
 
+/// A menu that replaces play ignores Return/Space this long (unscaled seconds): a jump pressed
+/// as the hero dies, or a player's reaction to the popup, must not press its first button.
+inline constexpr float kMenuPressSettle = 0.4f;
+
 }  // namespace SceneTuning

@@ -4,12 +4,14 @@
 #include <limits>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/ScreenDraw.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "scene/SceneTuning.h"
 #include "services/Advertising.h"
 #include "services/HouseAds.h"
 
@@ -87,6 +89,9 @@ void MenuFocus::ShowRing(bool shown) {
 
 void MenuFocus::FollowFront(MenuScreen* front) {
   if (front != screen_ || (front && front->shownAt() != screenShownAt_)) {
+    if (screen_ && screen_->keysToGame && front && !front->keysToGame) {
+      pressesFrom_ = engine::Time::unscaledTime() + SceneTuning::kMenuPressSettle;
+    }
     screen_ = front;
     screenShownAt_ = front ? front->shownAt() : 0;
     focused_ = nullptr;
@@ -188,6 +193,7 @@ void MenuFocus::Update() {
     return;
   }
   if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::Space)) {
+    if (engine::Time::unscaledTime() < pressesFrom_) return;
     keysInUse_ = true;
     ShowRing(true);
     if (focused_) Press(*focused_);

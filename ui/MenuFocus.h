@@ -16,7 +16,9 @@ class UiImage;
 /// move a visible focus to the nearest button in their direction, Return or Space (gamepad A)
 /// press the focused button, the back keys (`MenuScreen::BackKeyDown`) go back. The
 /// focus ring shows while keys are in use and hides at the first pointer press. One key
-/// action per frame, taken against the screen that was in front when the frame began.
+/// action per frame, taken against the screen that was in front when the frame began. When a
+/// menu replaces play (a popup at a death), the press keys wait a moment: the player's jump or
+/// fire a moment ago must not press the popup's first button; the arrows work at once.
 class MenuFocus : public engine::Component, public engine::SceneInstance<MenuFocus> {
  public:
   /// The ring laid over the focused button; scene-configured (an image, drawn unfocusable).
@@ -47,6 +49,8 @@ class MenuFocus : public engine::Component, public engine::SceneInstance<MenuFoc
   engine::UiButton* focused_ = nullptr;
   MenuScreen* screen_ = nullptr;
   uint64_t screenShownAt_ = 0;
+  /// Press keys are ignored until then (unscaled seconds): a screen that just replaced play.
+  float pressesFrom_ = 0;
   bool keysInUse_ = true;
   engine::UiLayoutPass layout_;
   std::vector<engine::UiButton*> candidates_;

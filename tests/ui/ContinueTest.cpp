@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/PrefKeys.h"
+#include "scene/SceneTuning.h"
 #include "scene/ServiceTuning.h"
 #include "services/Advertising.h"
 #include "services/HouseAds.h"
@@ -153,6 +154,37 @@ TEST_F(Continue, TheKeyThatClosesTheAdvertisementAfterTheCountdownPressesNothing
   game.Press(engine::Key::Return);
   EXPECT_FALSE(game.Shown(kResult));
   EXPECT_EQ(LogCount("Calling set text map"), loads + 1) << "the next press does";
+}
+
+TEST_F(Continue, TheJumpKeyOfTheDeathDoesNotPressThePopupAFreshPressDoes) {
+  for (bool mashed : {false, true}) {
+    SCOPED_TRACE(mashed ? "jump tapped every frame into the popup's first frames" : "jump held");
+    engine::testing::TempFolder store;
+    UiHarness game(store.Path(), AdFill::All);
+    engine::Prefs::SetInt(PrefKeys::kClassicLife, 1);
+    game.StartClassic();
+    game.RunSeconds(1);
+    game.keys.Press(engine::Key::Space);
+    game.Run(1);
+    game.hero().KillPlayer();
+    for (int frame = 0; frame < 300 && !game.Shown(kPopup); ++frame) {
+      if (mashed) game.keys.Tap(engine::Key::Space);
+      game.Run(1);
+    }
+    ASSERT_TRUE(game.Shown(kPopup));
+    for (int frame = 0; frame < 2; ++frame) {
+      if (mashed) game.keys.Tap(engine::Key::Space);
+      game.Run(1);
+    }
+    ASSERT_EQ(game.FocusedName(), "ButtonVideo") << "the popup's first button";
+    game.keys.Release(engine::Key::Space);
+    game.RunSeconds(SceneTuning::kMenuPressSettle);
+    EXPECT_EQ(LogCount("ButtonVideoClick"), 0) << "the game's keys pressed it";
+    EXPECT_TRUE(game.Shown(kPopup));
+    game.Press(engine::Key::Space);
+    EXPECT_EQ(LogCount("ButtonVideoClick"), 1) << "a fresh press does";
+    EXPECT_EQ(Advertising::Instance->houseAds()->showing(), HouseAds::Showing::RewardedVideo);
+  }
 }
 
 TEST_F(Continue, ClosingEndsTheGameAtOnce) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "scene/SceneTuning.h"
 #include "tests/ui/UiHarness.h"
 #include "ui/GameKey.h"
 
@@ -56,7 +57,8 @@ TEST_F(Story, SkippingCompletesTheLevelAtOnceAndNothingIsTypedAfter) {
   GameKey& key = *GameKey::Instance;
   key.gameObject().SetActive(true);
   key.Show();
-  game.Run(10);
+  // The story replaces play: its keys press once the game's last ones have settled.
+  game.RunSeconds(SceneTuning::kMenuPressSettle);
   game.Press(Key::Return);  // the skip button has the focus
   std::string typed = key.TextView->text;
   EXPECT_LT(typed.size(), key.Infors[0].size());
