@@ -15,16 +15,10 @@ ArtResolution ArtResolution::Plan(Vec2 viewPixels, Vec2 center, float halfHeight
   const float artHeight = 2 * halfHeight * ppu;
   const float artWidth = artHeight * viewPixels.x / viewPixels.y;
   const float fit = viewPixels.y / artHeight;
-  const float whole = std::floor(fit);
-  plan.integerScale =
-      whole >= 1 && viewPixels.y - whole * artHeight <= kMaxIntegerBars * viewPixels.y;
+  const float whole = std::round(fit);
+  plan.integerScale = whole >= 1 && std::abs(whole * artHeight - viewPixels.y) <= kIntegerFillSlack;
   plan.scale = plan.integerScale ? whole : fit;
-
-  float areaW = artWidth * plan.scale;
-  float areaH = artHeight * plan.scale;
-  plan.worldArea = {std::round((viewPixels.x - areaW) * 0.5f),
-                    std::round((viewPixels.y - areaH) * 0.5f), areaW, areaH};
-  if (!plan.integerScale) plan.worldArea = {0, 0, viewPixels.x, viewPixels.y};
+  plan.worldArea = {0, 0, viewPixels.x, viewPixels.y};
 
   // The view's top-left corner in art pixels of the world (x right, y down), split into the
   // whole pixel where the target starts and the remainder.

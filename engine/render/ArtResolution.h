@@ -11,12 +11,12 @@ namespace engine {
 /// pixels (where the target starts in the world) and the fraction left over, which shifts the
 /// scaled picture by less than one art pixel, so scrolling stays smooth on a large screen.
 ///
-/// The scale is a whole number when the bars that leaves around the world are small (at most
-/// `kMaxIntegerBars` of the view's height); otherwise the world fills the view at the exact
-/// fractional scale (nearest sampling either way).
+/// The world always fills the whole view, the same area the interface is laid out in: the
+/// scale is a whole number when one fills the view's height (to within half a view pixel),
+/// otherwise the exact fractional scale that fills it (nearest sampling either way).
 struct ArtResolution {
-  /// Largest share of the view's height an integer scale may leave as bars.
-  static constexpr float kMaxIntegerBars = 0.125f;
+  /// How far from the view's height a whole scale may land and still count as filling it.
+  static constexpr float kIntegerFillSlack = 0.5f;
 
   /// The target in art pixels: the camera's view plus one pixel for the sub-pixel remainder.
   int targetWidth = 0;
@@ -26,7 +26,7 @@ struct ArtResolution {
   /// Where the whole target lands in the view, in view pixels (it overhangs the world's area
   /// by the sub-pixel remainder).
   ScreenRect dest;
-  /// The world's area in the view: the whole view, or less with integer-scale bars.
+  /// The world's area in the view: the whole view.
   ScreenRect worldArea;
   /// The camera's view mapped onto `worldArea`, for what is drawn at the view's resolution.
   CameraView screenView;

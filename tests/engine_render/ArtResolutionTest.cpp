@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "RenderTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ArtResolution.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/ScreenDraw.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "scene/SceneTuning.h"
 
 namespace rendertest {
 namespace {
@@ -16,7 +20,6 @@ using engine::ArtResolution;
 using engine::ScreenRect;
 using engine::Vec2;
 
-constexpr uint32_t kBlack = 0x000000FF;
 // The test camera shows 9 world units top to bottom; the art has 10 pixels per unit, so the
 // world is 160x90 art pixels.
 constexpr float kHalfHeight = 4.5f;
@@ -34,9 +37,8 @@ TEST(ArtResolutionPlan, ScaleBarsAndSubPixelOffset) {
   };
   const Case cases[] = {
       {"exact double", {320, 180}, {0, 0}, 2, true, {0, 0, 320, 180}, {0, 0}},
-      // 2.2 would leave bars of 9 % at scale 2: small enough for whole art pixels.
-      {"integer with bars", {352, 198}, {0, 0}, 2, true, {16, 9, 320, 180}, {16, 9}},
-      // 2.5: scale 2 would leave 20 % bars, so the world fills the view at 2.5.
+      // No whole scale fills 2.2 times the world: the world fills the view at 2.2, no bars.
+      {"near a whole scale", {352, 198}, {0, 0}, 2.2f, false, {0, 0, 352, 198}, {0, 0}},
       {"fractional", {400, 225}, {0, 0}, 2.5f, false, {0, 0, 400, 225}, {0, 0}},
       // Half an art pixel right and a quarter up: the picture moves by that much, unsnapped.
       {"sub-pixel camera", {320, 180}, {0.05f, 0.025f}, 2, true, {0, 0, 320, 180}, {-1, -1.5f}},
@@ -50,7 +52,7 @@ TEST(ArtResolutionPlan, ScaleBarsAndSubPixelOffset) {
     EXPECT_NEAR(plan.dest.x, c.destOrigin.x, 1e-3);
     EXPECT_NEAR(plan.dest.y, c.destOrigin.y, 1e-3);
     // One art pixel more than the view each way, for the sub-pixel remainder.
-    EXPECT_EQ(plan.targetWidth, 161);
+    EXPECT_EQ(plan.targetWidth, static_cast<int>(std::ceil(90 * c.view.x / c.view.y)) + 1);
     EXPECT_EQ(plan.targetHeight, 91);
     EXPECT_FLOAT_EQ(plan.dest.w, 161 * c.scale);
     EXPECT_FLOAT_EQ(plan.targetView.pixelsPerUnit(), kArtPixelsPerUnit);
@@ -61,6 +63,43 @@ TEST(ArtResolutionPlan, ScaleBarsAndSubPixelOffset) {
     EXPECT_NEAR(viaScreen.y, c.area.y + c.area.h / 2, 1e-3);
   }
   EXPECT_EQ(ArtResolution::Plan({0, 0}, {}, kHalfHeight, kArtPixelsPerUnit).targetWidth, 0);
+}
+
+TEST(ArtResolutionPlan, TheGamesWorldFillsTheInterfacesAreaAtEveryWindowSize) {
+  struct Case {
+    const char* name;
+    int width, height;
+    bool integer;
+  };
+  // The game's camera and art: 7.84 units of 25 art pixels top to bottom, 196 art pixels.
+  const Case cases[] = {
+      {"desktop window", 1280, 720, false},  {"full HD", 1920, 1080, false},
+      {"phone sideways", 2400, 1080, false}, {"phone sideways, notched", 2340, 1080, false},
+      {"laptop", 1366, 768, false},          {"five art pixels a pixel", 1742, 980, true},
+      {"old monitor", 800, 600, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The interface is laid out in the window's letterboxed view; the world must fill it.
+    ScreenRect view = engine::LetterboxView(c.width, c.height);
+    Vec2 viewSize{view.w, view.h};
+    ArtResolution plan = ArtResolution::Plan(
+        viewSize, {12.3f, 4.56f}, SceneTuning::kCameraHalfHeight, SceneTuning::kArtPixelsPerUnit);
+    EXPECT_EQ(plan.integerScale, c.integer);
+    EXPECT_EQ(plan.worldArea, (ScreenRect{0, 0, view.w, view.h}));
+    if (c.integer) {
+      EXPECT_FLOAT_EQ(plan.scale, std::round(plan.scale));
+    }
+    // The scaled target covers the whole area, with at most its spare art pixel outside.
+    EXPECT_LE(plan.dest.x, 0);
+    EXPECT_LE(plan.dest.y, 0);
+    EXPECT_GE(plan.dest.x + plan.dest.w, view.w);
+    EXPECT_GE(plan.dest.y + plan.dest.h, view.h);
+    EXPECT_GT(plan.dest.x, -plan.scale);
+    EXPECT_GT(plan.dest.y, -plan.scale);
+    EXPECT_NEAR(plan.scale * 2 * SceneTuning::kCameraHalfHeight * SceneTuning::kArtPixelsPerUnit,
+                view.h, 0.5f);
+  }
 }
 
 // A window of `width`x`height` drawing the world at the art's resolution.
@@ -114,7 +153,8 @@ TEST(ArtResolutionPixels, ASpriteLandsOnItsArtPixelsScaledAtEachWindowSize) {
   const Case cases[] = {
       {"scale 2", 320, 180, {0, 0}, 180, 76, 4},
       {"scale 3", 480, 270, {0, 0}, 270, 114, 6},
-      {"scale 2, letterboxed", 352, 198, {0, 0}, 196, 85, 4},
+      // A window wider than the interface's 16:9: bars beside it, the world fills the rest.
+      {"scale 2, wide window", 400, 180, {0, 0}, 220, 76, 4},
       {"scale 2.5", 400, 225, {0, 0}, 225, 95, 5},
       // Half an art pixel of camera travel moves the picture one window pixel, not two or none.
       {"scale 2, camera half a pixel right", 320, 180, {0.05f, 0}, 179, 76, 4},
@@ -137,19 +177,17 @@ TEST(ArtResolutionPixels, ASpriteLandsOnItsArtPixelsScaledAtEachWindowSize) {
   }
 }
 
-TEST(ArtResolutionPixels, IntegerScaleBarsAreBlackAndTheWorldStaysInside) {
+TEST(ArtResolutionPixels, TheWorldFillsTheViewWhereNoWholeScaleDoes) {
   ArtScene s(352, 198);
-  // A sprite wider than the view: it must not spill into the bars.
+  // A sprite wider than the view across the middle; the camera's background elsewhere.
   auto wide = SolidSprite(400, 20, kGreen, kArtPixelsPerUnit);
   s.Object({0, 0}).AddComponent<engine::SpriteRenderer>().sprite = wide.get();
   s.RenderFrame();
-  EXPECT_EQ(ColorText(s.Pixel(5, 99)), ColorText(kBlack));     // left bar
-  EXPECT_EQ(ColorText(s.Pixel(346, 99)), ColorText(kBlack));   // right bar
-  EXPECT_EQ(ColorText(s.Pixel(100, 4)), ColorText(kBlack));    // top bar
-  EXPECT_EQ(ColorText(s.Pixel(100, 193)), ColorText(kBlack));  // bottom bar
-  EXPECT_EQ(ColorText(s.Pixel(16, 99)), ColorText(kGreen));    // the world's first column
-  EXPECT_EQ(ColorText(s.Pixel(335, 99)), ColorText(kGreen));   // and its last
-  EXPECT_EQ(ColorText(s.Pixel(30, 20)), ColorText(kBackground));
+  EXPECT_EQ(ColorText(s.Pixel(0, 99)), ColorText(kGreen));    // the view's first column
+  EXPECT_EQ(ColorText(s.Pixel(351, 99)), ColorText(kGreen));  // and its last
+  for (auto [x, y] : {std::pair{0, 0}, {351, 0}, {0, 197}, {351, 197}, {176, 4}, {176, 193}}) {
+    EXPECT_EQ(ColorText(s.Pixel(x, y)), ColorText(kBackground)) << "no bar at " << x << ", " << y;
+  }
 }
 
 // Draws an interface label over the world.
