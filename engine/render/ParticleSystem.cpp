@@ -148,10 +148,7 @@ void ParticleSystem::Draw(RenderBackend& target, const CameraView& view) {
   if (count_ == 0) return;
   const Sprite& picture = sprite && sprite->texture ? *sprite : DotSprite();
   const Texture& texture = *picture.texture;
-  float tw = static_cast<float>(texture.width());
-  float th = static_cast<float>(texture.height());
-  const PixelRect& r = picture.rect;
-  UvRect uv{r.x / tw, r.y / th, (r.x + r.w) / tw, (r.y + r.h) / th};
+  UvRect uv = TexelUv(picture.rect, texture.width(), texture.height());
   float half = startSize * view.pixelsPerUnit() * 0.5f;
   for (const Particle& p : particles()) {
     Vec2 centre = view.WorldToScreen(WorldPositionOf(p));

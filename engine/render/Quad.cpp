@@ -15,6 +15,19 @@ SDL_Color ToSdlColor(const Color& color) {
   return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
+namespace {
+/// Far inside a texel to survive float rounding, far too little to change what a pixel samples.
+constexpr float kTexelInset = 1.0f / 64;
+}  // namespace
+
+UvRect TexelUv(const PixelRect& rect, int width, int height) {
+  const float tw = static_cast<float>(width);
+  const float th = static_cast<float>(height);
+  return {(rect.x + kTexelInset) / tw, (rect.y + kTexelInset) / th,
+          std::min((rect.x + rect.w + kTexelInset) / tw, 1.0f),
+          std::min((rect.y + rect.h + kTexelInset) / th, 1.0f)};
+}
+
 void MakeQuad(SDL_Vertex* out, const Vec2* corners, const UvRect& uv, SDL_Color color) {
   const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0};
   const float vs[4] = {uv.v0, uv.v0, uv.v1, uv.v1};

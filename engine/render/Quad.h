@@ -6,6 +6,7 @@
 #include "engine/core/Vector.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Color.h"
+#include "engine/render/ScreenRect.h"
 
 namespace engine {
 
@@ -14,6 +15,11 @@ namespace engine {
 struct UvRect {
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
+
+/// The texture coordinates of `rect` (texture pixels) in a texture of `width`x`height`, a
+/// sliver inside the texel edges: SDL's software renderer turns them back into whole texels by
+/// truncating, and an edge that fell a float rounding short came out one texel to the left.
+UvRect TexelUv(const PixelRect& rect, int width, int height);
 
 /// A colour as the 0..255 channels SDL draws with (clamped, rounded).
 SDL_Color ToSdlColor(const Color& color);

@@ -14,6 +14,14 @@ namespace engine {
 
 namespace {
 constexpr size_t kBatchQuads = 4096;
+
+/// `rect` with its edges on the nearest pixel edges: the pixels whose centres it covers, as a
+/// GPU fills them; SDL's software renderer would cut the fractions off and draw it further left.
+ScreenRect WholePixels(const ScreenRect& rect) {
+  float left = std::round(rect.x);
+  float top = std::round(rect.y);
+  return {left, top, std::round(rect.x + rect.w) - left, std::round(rect.y + rect.h) - top};
+}
 }  // namespace
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer)
@@ -158,19 +166,18 @@ void SdlBackend::DrawSpriteRegion(const Sprite& sprite, const PixelRect& region,
                                   const ScreenRect& dest, Color color) {
   const Texture* texture = sprite.texture.get();
   if (!texture || texture->width() == 0 || texture->height() == 0) return;
-  float tw = static_cast<float>(texture->width());
-  float th = static_cast<float>(texture->height());
-  float left = static_cast<float>(sprite.rect.x + region.x);
-  float top = static_cast<float>(sprite.rect.y + region.y);
-  UvRect uv{left / tw, top / th, (left + region.w) / tw, (top + region.h) / th};
+  PixelRect texels{sprite.rect.x + region.x, sprite.rect.y + region.y, region.w, region.h};
+  UvRect uv = TexelUv(texels, texture->width(), texture->height());
+  ScreenRect to = WholePixels(dest);
   SDL_Vertex quad[4];
-  MakeRectQuad(quad, dest.x, dest.y, dest.w, dest.h, uv, ToSdlColor(color));
+  MakeRectQuad(quad, to.x, to.y, to.w, to.h, uv, ToSdlColor(color));
   DrawQuad(texture, quad);
 }
 
 void SdlBackend::FillRect(const ScreenRect& rect, Color color) {
+  ScreenRect to = WholePixels(rect);
   SDL_Vertex quad[4];
-  MakeRectQuad(quad, rect.x, rect.y, rect.w, rect.h, {}, ToSdlColor(color));
+  MakeRectQuad(quad, to.x, to.y, to.w, to.h, {}, ToSdlColor(color));
   DrawQuad(nullptr, quad);
 }
 

@@ -34,10 +34,7 @@ bool SpriteRenderer::StaticQuad(const CameraView& view, const Texture*& picture,
   }
   Vec2 corners[4];
   ProjectLocalRect(transform().DrawWorld(), left, bottom, right, top, view, corners);
-  const PixelRect& r = sprite->rect;
-  float tw = static_cast<float>(texture.width());
-  float th = static_cast<float>(texture.height());
-  UvRect uv{r.x / tw, r.y / th, (r.x + r.w) / tw, (r.y + r.h) / th};
+  UvRect uv = TexelUv(sprite->rect, texture.width(), texture.height());
   MakeQuad(quad, corners, uv, ToSdlColor(color));
   picture = &texture;
   return true;

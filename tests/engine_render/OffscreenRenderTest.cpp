@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "RenderTestSupport.h"
 #include "engine/core/GameObject.h"
@@ -382,6 +384,60 @@ TEST_F(OffscreenScene, SavedPngHoldsTheFramePixels) {
   EXPECT_EQ(ColorText(pixel(5, 5)), ColorText(kBackground));
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(loaded);
+}
+
+// A sheet as wide as the game's (not a power of two), each column its own colour: which texel
+// every pixel shows.
+std::shared_ptr<engine::Texture> ColumnSheet(int width, int height) {
+  auto sheet = engine::Texture::Solid(width, height, kWhite);
+  SDL_Surface* surface = sheet->surface();
+  for (int x = 0; x < width; ++x) {
+    SDL_Rect column{x, 0, 1, height};
+    SDL_FillRect(surface, &column, SDL_MapRGBA(surface->format, x % 256, x / 256 * 100, 0, 255));
+  }
+  return sheet;
+}
+
+uint32_t ColumnColor(int x) {
+  return static_cast<uint32_t>(x % 256) << 24 | static_cast<uint32_t>(x / 256 * 100) << 16 | 0xFF;
+}
+
+TEST(SoftwareSampling, EverySpriteOfASheetShowsItsOwnTexelsOnThePixelsItCovers) {
+  constexpr int kSheetWidth = 300;
+  auto sheet = ColumnSheet(kSheetWidth, 4);
+  engine::OffscreenBackend target(64, 36);
+  int wrong = 0;
+  std::string first;
+  for (int scale : {1, 2, 3}) {
+    for (float offset : {0.0f, 0.4f, 0.6f}) {
+      for (int left = 0; left + 5 <= kSheetWidth; ++left) {
+        engine::Sprite sprite;
+        sprite.texture = sheet;
+        sprite.rect = {left, 0, 5, 4};
+        engine::ScreenRect dest{10 + offset, 10 + offset, 5.0f * scale, 4.0f * scale};
+        target.BeginFrame(engine::Color::Black());
+        target.DrawSprite(sprite, dest, engine::Color::White());
+        target.EndFrame();
+        // A GPU fills the pixels whose centres the rectangle covers, each with the texel under
+        // its centre.
+        const int from = static_cast<int>(std::round(dest.x));
+        const int to = static_cast<int>(std::round(dest.x + dest.w));
+        const int y = static_cast<int>(std::round(dest.y)) + 1;
+        for (int x = from - 1; x <= to; ++x) {
+          uint32_t expected =
+              x < from || x >= to ? 0x000000FF : ColumnColor(left + (x - from) / scale);
+          uint32_t got = target.PixelAt(x, y);
+          if (got == expected) continue;
+          if (wrong++ == 0) {
+            first = "scale " + std::to_string(scale) + ", offset " + std::to_string(offset) +
+                    ", texel " + std::to_string(left) + ", pixel " + std::to_string(x) + ": " +
+                    ColorText(got) + " instead of " + ColorText(expected);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "first: " << first;
 }
 
 }  // namespace
