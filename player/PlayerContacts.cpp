@@ -14,6 +14,7 @@
 #include "player/FlagPoleScore.h"
 #include "player/HeroMovement.h"
 #include "player/PlayerController.h"
+#include "player/TrapTouch.h"
 #include "ui/SoundController.h"
 #include "world/Coin.h"
 #include "world/GunBullet.h"
@@ -96,7 +97,7 @@ void PlayerController::ApplyContact(engine::Collider& collider) {
     // The stomp (checked just before) has judged a hero on its head.
     if (Position().y < collider.bounds().max().y - kOnTopOfBoss) KillPlayer();
   } else if (object.CompareTag(Tags::kFireRotate) || object.CompareTag(Tags::kGunBullet)) {
-    if (!IsProteced && !IsImmortal) KillPlayer();
+    TouchHazard();
   } else if (object.CompareTag(Tags::kLoxo)) {
     PlayerHitLoxo(collider);
   } else if (object.layer() == GameLayers::kFinish) {
@@ -117,6 +118,18 @@ void PlayerController::TouchMonster(engine::Collider& collider) {
   }
   // Only a hero standing (or walking) level is hurt; rising and falling are the stomp's.
   if (!IsProteced && monster->CanAttack && PlayerRigid->velocity().y == 0) KillPlayer();
+}
+
+void PlayerController::TouchHazard() {
+  if (!IsProteced && !IsImmortal) KillPlayer();
+}
+
+void PlayerController::CheckTraps() {
+  // The body search covers only the middle of the body: a hero standing on a trap, or with
+  // his head against one, is found here.
+  if (TrapTouch::Touching(ColliderTransform->position().xy(), _boundsize, MonsterMask, _overlaps)) {
+    TouchHazard();
+  }
 }
 
 void PlayerController::TouchFinish(engine::Collider& pole) {

@@ -20,6 +20,7 @@ constexpr size_t kHitCapacity = 32;
 
 PlayerController::PlayerController() {
   _hits.reserve(kHitCapacity);
+  _overlaps.reserve(kHitCapacity);
 }
 
 void PlayerController::Awake() {
@@ -69,6 +70,7 @@ void PlayerController::Update() {
   ReadActionInput();
   CheckHitMonster();
   CheckCollition();
+  CheckTraps();
   _oldPosition = Position();
 }
 

@@ -105,6 +105,8 @@ class PlayerController : public engine::Component, public engine::SceneInstance<
   bool _isMoving = false;
   /// Results of the last multi-hit cast.
   std::vector<engine::RaycastHit> _hits;
+  /// Results of the last overlap test.
+  std::vector<engine::Collider*> _overlaps;
   /// On-screen right, left and down buttons; down is also set by the pushing timer.
   bool _isMoveRight = false;
   bool _isMoveLeft = false;
@@ -156,6 +158,8 @@ class PlayerController : public engine::Component, public engine::SceneInstance<
   void CheckCollition();
   /// The stomp search under the feet.
   void CheckHitMonster();
+  /// A trap touched from any side kills unless the hero is protected or has star power.
+  void CheckTraps();
   /// Spring launch: vertical speed 15.
   void PlayerHitLoxo(engine::Collider& spring);
   /// A platform caught the hero: it stops unless the player is steering this frame.
@@ -228,6 +232,8 @@ class PlayerController : public engine::Component, public engine::SceneInstance<
   engine::Sequence ContinueOrGameOver(bool offerContinue);
   void ApplyContact(engine::Collider& collider);
   void TouchMonster(engine::Collider& monster);
+  /// Fire, bullets and traps: a hit unless protected or under star power.
+  void TouchHazard();
   void TouchFinish(engine::Collider& pole);
   void StompAt(engine::Collider& collider);
   float FrameTime() const;

@@ -14,6 +14,7 @@
 #include "platforms/stand_destroy_block.h"
 #include "player/HeroMovement.h"
 #include "player/PlayerController.h"
+#include "player/TrapTouch.h"
 #include "ui/SoundController.h"
 #include "world/BasicBox.h"
 
@@ -190,15 +191,17 @@ void PlayerController::SmallJump(float v) {
 }
 
 bool PlayerController::CheckGround() {
+  // Traps are solid too: a hero nothing can hurt stands on them and jumps off again.
   Physics::BoxCastAll(ColliderTransform->position().xy(), {_boundsize.x, kGroundCastHeight}, 0,
-                      {0, -1}, kGroundCastDistance, GroundMask, _hits);
+                      {0, -1}, kGroundCastDistance, GroundMask | MonsterMask, _hits);
   bool grounded = false;
   for (const engine::RaycastHit& hit : _hits) {
-    if (hit.collider->gameObject().CompareTag(Tags::kDestroy)) {
-      if (auto* stand = hit.collider->gameObject().GetComponent<stand_destroy_block>())
-        stand->Break();
+    engine::Collider& floor = *hit.collider;
+    if (!TrapTouch::GroundOrTrap(floor, GroundMask)) continue;
+    if (floor.gameObject().CompareTag(Tags::kDestroy)) {
+      if (auto* stand = floor.gameObject().GetComponent<stand_destroy_block>()) stand->Break();
     }
-    if (!grounded && !hit.collider->isTrigger()) grounded = true;
+    if (!grounded && !floor.isTrigger()) grounded = true;
   }
   return grounded;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Key.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameLayers.h"
@@ -153,6 +154,132 @@ TEST_F(ModernBuild, GroundAndTrapBoxesCoverTheirRectangles) {
   EXPECT_EQ(traps[0]->layer(), GameLayers::kMonster);
   EXPECT_TRUE(traps[0]->CompareTag("FireRotate"));
   EXPECT_NEAR(traps[0]->GetComponent<engine::BoxCollider>()->size().y, 0.16f, kEps);
+}
+
+// Traps are solid and deadly to touch from any side: spikes lying on the floor, a spike wall on
+// it and a spiked ceiling kill the hero who lands on, walks into or jumps up into them; a hero
+// protected or under star power stands on them; ground that ends flush against a trap is safe
+// up to the trap's edge.
+TEST_F(ModernBuild, TrapsKillOnContactFromEverySideUnlessTheHeroIsShielded) {
+  const float floorTop = 0.16f - 2.24f;
+  const float stripTop = 0.16f - 1.92f;
+  const float halfBody = 0.21f;
+  enum class Shield { None, Protected, Star };
+  enum class Move { Stand, RunRight, Jump };
+  struct Case {
+    const char* what;
+    std::vector<std::string> layers;
+    engine::Vec2 feet;
+    Shield shield;
+    Move move;
+    int deaths;
+    /// Where he stands at the end when he lives.
+    float standY;
+  };
+  const std::string floor = RectObject(0, 224, 384, 32);
+  const std::string strip = ObjectLayer("trap", {RectObject(64, 192, 64, 32)});
+  const std::string wall = ObjectLayer("trap", {RectObject(192, 160, 32, 64)});
+  const std::string ceiling = ObjectLayer("trap", {RectObject(0, 96, 384, 32)});
+  const std::vector<std::string> stripOnFloor = {ObjectLayer("physics", {floor}), strip};
+  const Case cases[] = {
+      {"lands on spikes", stripOnFloor, {0.8f, -1.0f}, Shield::None, Move::Stand, 1, 0},
+      {"runs into a spike wall",
+       {ObjectLayer("physics", {floor}), wall},
+       {1.0f, floorTop},
+       Shield::None,
+       Move::RunRight,
+       1,
+       0},
+      {"jumps up into a spiked ceiling",
+       {ObjectLayer("physics", {floor}), ceiling},
+       {1.0f, floorTop},
+       Shield::None,
+       Move::Jump,
+       1,
+       0},
+      {"lands on spikes with the star",
+       stripOnFloor,
+       {0.8f, -1.0f},
+       Shield::Star,
+       Move::Stand,
+       0,
+       stripTop},
+      {"lands on spikes protected",
+       stripOnFloor,
+       {0.8f, -1.0f},
+       Shield::Protected,
+       Move::Stand,
+       0,
+       stripTop},
+      {"stands on ground flush against lava",
+       {ObjectLayer("physics", {RectObject(0, 224, 192, 32)}),
+        ObjectLayer("trap", {RectObject(192, 224, 192, 32)})},
+       {1.76f - halfBody - 0.005f, floorTop},
+       Shield::None,
+       Move::Stand,
+       0,
+       floorTop},
+  };
+  for (const Case& c : cases) {
+    // Keys let go in the last case reach the game in a frame before the next level starts.
+    harness.keys.ReleaseAll();
+    harness.Run(1);
+    Build(c.layers);
+    PlayerController& hero = harness.hero();
+    int before = hero.deathCount();
+    hero.IsProteced = c.shield == Shield::Protected;
+    hero.IsImmortal = c.shield == Shield::Star;
+    harness.PutHero(c.feet);
+    harness.RunSeconds(0.5f);
+    if (c.move == Move::RunRight) harness.keys.Press(engine::Key::Right);
+    if (c.move == Move::Jump) harness.keys.Press(engine::Key::Space);
+    harness.RunSeconds(1.5f);
+    EXPECT_EQ(hero.deathCount() - before, c.deaths) << c.what;
+    if (c.deaths > 0) continue;
+    EXPECT_NEAR(harness.heroPosition().y, c.standY, 0.05f) << c.what;
+  }
+}
+
+// Standing on a trap is standing: a protected hero or one with the star jumps off it again.
+TEST(ModernTraps, AShieldedHeroJumpsOffATrap) {
+  const float stripTop = 0.16f - 1.92f;
+  for (bool star : {false, true}) {
+    GameHarness harness;
+    auto path = harness.WriteLevel(
+        "modern.json", ModernLevel(kWidth, kHeight,
+                                   {ObjectLayer("physics", {RectObject(0, 224, 384, 32)}),
+                                    ObjectLayer("trap", {RectObject(64, 192, 64, 32)})}));
+    ASSERT_TRUE(harness.game().StartLevel("modern:" + path.string()));
+    PlayerController& hero = harness.hero();
+    hero.IsProteced = !star;
+    hero.IsImmortal = star;
+    harness.PutHero({0.8f, -1.0f});
+    harness.RunSeconds(1.0f);
+    ASSERT_NEAR(harness.heroPosition().y, stripTop, 0.05f) << (star ? "star" : "protected");
+    harness.keys.Press(engine::Key::Space);
+    harness.RunSeconds(0.2f);
+    EXPECT_GT(harness.heroPosition().y, stripTop + 0.5f) << (star ? "star" : "protected");
+    EXPECT_EQ(hero.deathCount(), 0);
+  }
+}
+
+// The pool hands the box a trap level used to the next level's ground: there it is ground again,
+// stood on safely.
+TEST_F(ModernBuild, APooledTrapBoxBuiltAsGroundIsStoodOnSafely) {
+  const std::string strip = RectObject(64, 192, 64, 32);
+  Build({ObjectLayer("trap", {strip})});
+  std::vector<engine::GameObject*> traps = harness.Built("Trap");
+  ASSERT_EQ(traps.size(), 1u);
+  engine::GameObject* box = traps[0];
+  Build({ObjectLayer("physics", {strip})});
+  std::vector<engine::GameObject*> ground = harness.Built("BoxCollider2D");
+  ASSERT_EQ(ground.size(), 1u);
+  EXPECT_EQ(ground[0], box) << "the pool reuses the box";
+  int before = harness.hero().deathCount();
+  harness.PutHero({0.8f, -1.0f});
+  harness.RunSeconds(1.5f);
+  EXPECT_EQ(harness.hero().deathCount(), before);
+  EXPECT_NEAR(harness.heroPosition().y, 0.16f - 1.92f, 0.05f);
 }
 
 TEST_F(ModernBuild, PipeKindsAndTheLastSpawnAndFallAreTheDestinations) {
