@@ -21,6 +21,9 @@ constexpr double kPixelsPerUnit = 100.0;
 // Cell sizes in whole pixels, so that cell edges fall exactly on the file's pixel numbers.
 constexpr int kClassicCellPixels = 56;
 constexpr int kModernCellPixels = 32;
+// A finish pole's foot may be set into the ground it stands on (the pole rises from its origin
+// a classic tile up): its goal is the first open cell above.
+constexpr int kPoleFootCells = 2;
 
 // Classic item codes that place no solid block (markers, pickups, hazards, invisible blocks).
 using namespace LevelCodes;
@@ -67,7 +70,10 @@ void ReachCheck::Run(const JsonNode& map, Dialect dialect, Report& report) {
   if (!check.start_ || check.goals_.empty()) return;  // reported by the structural checks
   const std::optional<Cell> start = check.LandingBelow(*check.start_);
   if (start) {
-    for (const Cell& goal : check.goals_) {
+    for (Cell goal : check.goals_) {
+      for (int cell = 0; cell < kPoleFootCells && check.Solid(goal.first, goal.second); ++cell) {
+        --goal.second;
+      }
       const std::optional<Cell> landing = check.LandingBelow(goal);
       if (landing && check.Reaches(*start, *landing)) return;
     }
