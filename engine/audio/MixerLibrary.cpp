@@ -1,8 +1,6 @@
 #include "engine/audio/MixerLibrary.h"
 
-#include <dlfcn.h>
-
-#include <mutex>
+#include "engine/core/RuntimeLibrary.h"
 
 namespace engine {
 
@@ -11,37 +9,14 @@ namespace {
 // The library's run-time name, as the system's loader knows it.
 constexpr const char* kLibraryName = "libSDL2_mixer-2.0.so.0";
 
-struct Loaded {
-  MixerLibrary library;
-  std::string error;
-  bool ok = false;
-};
-
-class Finder {
- public:
-  explicit Finder(void* handle) : handle_(handle) {}
-  template <class Function>
-  void operator()(const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(handle_, name));
-    if (!function && missing_.empty()) missing_ = name;
-  }
-  const std::string& missing() const { return missing_; }
-
- private:
-  void* handle_;
-  std::string missing_;
-};
-
-Loaded Load() {
-  Loaded loaded;
-  void* handle = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = dlerror();
-    loaded.error = why ? why : std::string(kLibraryName) + " cannot be loaded";
+LoadedTable<MixerLibrary> Load() {
+  LoadedTable<MixerLibrary> loaded;
+  RuntimeLibrary find(kLibraryName);
+  if (!find.opened()) {
+    loaded.error = find.error();
     return loaded;
   }
-  MixerLibrary& m = loaded.library;
-  Finder find(handle);
+  MixerLibrary& m = loaded.table;
   find("Mix_OpenAudio", m.OpenAudio);
   find("Mix_CloseAudio", m.CloseAudio);
   find("Mix_Init", m.Init);
@@ -66,11 +41,10 @@ Loaded Load() {
   find("Mix_PausedMusic", m.PausedMusic);
   find("Mix_PlayingMusic", m.PlayingMusic);
   find("Mix_VolumeMusic", m.VolumeMusic);
-  if (!find.missing().empty()) {
-    loaded.error = std::string(kLibraryName) + " has no " + find.missing();
+  if (!find.error().empty()) {
+    loaded.error = find.error();
     return loaded;
   }
-  // Kept loaded for the rest of the run, as a linked library would be.
   loaded.ok = true;
   return loaded;
 }
@@ -78,14 +52,7 @@ Loaded Load() {
 }  // namespace
 
 const MixerLibrary* MixerLibrary::Get(std::string& error) {
-  static std::once_flag once;
-  static Loaded loaded;
-  std::call_once(once, [] { loaded = Load(); });
-  if (!loaded.ok) {
-    error = loaded.error;
-    return nullptr;
-  }
-  return &loaded.library;
+  return LoadOnce(&Load, error);
 }
 
 }  // namespace engine
