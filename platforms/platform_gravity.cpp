@@ -9,7 +9,7 @@
 #include "player/PlayerController.h"
 
 platform_gravity::platform_gravity() {
-  SetCallbacks(0);
+  SetCallbacks(kLateUpdate);
   RegisterInvokable("Fall", [this] { Fall(); });
 }
 
@@ -19,6 +19,7 @@ void platform_gravity::Init(engine::Vec3 position) {
 
 void platform_gravity::OnEnable() {
   IsActive = false;
+  dropping_ = false;
   CancelInvoke("Fall");
   engine::Tween::Kill(&transform());
 }
@@ -33,10 +34,25 @@ void platform_gravity::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void platform_gravity::Fall() {
-  float bottom = transform().position().y - kFallDistance;
+  dropping_ = true;
+  lastPosition_ = transform().position();
+  float bottom = lastPosition_.y - kFallDistance;
   engine::Tween::MoveY(transform(), bottom, kFallSeconds)
       .SetEase(engine::Ease::InQuad)
-      .OnComplete([this] {
-        if (engine::ObjectPool* pool = engine::ObjectPool::Current()) pool->Recycle(gameObject());
-      });
+      .OnComplete([this] { Leave(); });
+}
+
+void platform_gravity::LateUpdate() {
+  if (!dropping_) return;
+  engine::Vec3 before = lastPosition_;
+  lastPosition_ = transform().position();
+  if (sweep_.KeepOut(gameObject(), (lastPosition_ - before).xy())) return;
+  engine::Tween::Kill(&transform());
+  transform().SetPosition(before);
+  Leave();
+}
+
+void platform_gravity::Leave() {
+  dropping_ = false;
+  if (engine::ObjectPool* pool = engine::ObjectPool::Current()) pool->Recycle(gameObject());
 }

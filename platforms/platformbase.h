@@ -1,10 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
-#include "engine/physics/RaycastHit.h"
+#include "platforms/HeroSweep.h"
 
 namespace engine {
 class Collider;
@@ -13,7 +11,9 @@ class Transform;
 
 /// Carries the hero: while the hero's body is inside the platform's trigger, the hero's root
 /// transform is a child of the platform, so he travels with it. A platform moving the hero into
-/// a wall leaves him against the wall; one lifting him into a ceiling stops short of it.
+/// a wall leaves him against the wall; one lifting him into a ceiling stops short of it. One
+/// that moves into him from outside shoves him along or lets him slip out past its edge, and
+/// stops short of him where he has nowhere to go.
 class platformbase : public engine::Component {
  public:
   /// Attaches the hero and stops his run when he is not being steered.
@@ -32,13 +32,16 @@ class platformbase : public engine::Component {
   void AttachHero();
   void DetachHero();
   /// Moves `moved` to `position` (world space when `world`, else local) with the rider. False
-  /// when the rider would be pushed into a ceiling: the platform then stays where it was.
+  /// when the move would press the hero into solid ground (a rider into a ceiling, anyone else
+  /// into whatever is behind him): the platform then stays where it was.
   bool MoveCarrying(engine::Transform& moved, engine::Vec3 position, bool world);
 
  private:
-  /// The first solid obstacle (not this platform) the rider's body meets along `travel`.
-  const engine::RaycastHit* RiderObstacle(engine::Vec2 travel);
-  std::vector<engine::RaycastHit> hits_;
+  /// The rider has moved with the platform by `travel`; a wall in his way holds him back.
+  /// False when a ceiling is in his way.
+  bool CarryRider(engine::Vec2 travel);
+
+  HeroSweep sweep_;
 };
 
 /// `from` moved straight towards `to` by at most `maxStep`; exactly `to` when closer.

@@ -8,63 +8,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "platforms/platform_gravity.h"
 #include "platforms/stand_destroy_block.h"
-#include "tests/player/HeroHarness.h"
+#include "tests/platforms/PlatformLevel.h"
 
 using engine::Key;
 using engine::Vec3;
-using hero_testing::HeroHarness;
-using testing_support::ModernLevel;
 using testing_support::ObjectLayer;
-using testing_support::PointObject;
-using testing_support::RectObject;
+using namespace platform_testing;
 
 namespace {
 
-constexpr int kWidth = 200;
-constexpr int kHeight = 20;
-// The floor's top: a "physics" box from pixel row 480.
-constexpr float kFloorTop = 0.16f - 4.8f;
-constexpr float kPlankHalfHeight = 0.16f;
-
-/// The pixel point whose world position is (x, y).
-std::string At(float x, float y,
-               const std::vector<std::pair<std::string, std::string>>& props = {}) {
-  return PointObject((x + 0.16f) * 100, (0.16f - y) * 100, props);
-}
-
-/// A pixel rectangle covering the world box from (left, bottom) to (right, top).
-std::string Box(float left, float bottom, float right, float top) {
-  return RectObject((left + 0.16f) * 100, (0.16f - top) * 100, (right - left) * 100,
-                    (top - bottom) * 100);
-}
-
-class Platforms : public ::testing::Test {
- protected:
-  /// A level with a long floor, the hero at `heroX` on it, and the given extra layers.
-  void Build(std::vector<std::string> layers, float heroX = 2) {
-    layers.push_back(ObjectLayer("physics", {Box(-1, kFloorTop - 1, 64, kFloorTop)}));
-    layers.push_back(ObjectLayer("player", {At(heroX, kFloorTop + 0.3f)}));
-    auto path = game.WriteLevel("platforms.json", ModernLevel(kWidth, kHeight, layers));
-    game.StartLevel("modern:" + path.string());
-  }
-  engine::GameObject& Only(const std::string& name) {
-    std::vector<engine::GameObject*> built = game.Built(name);
-    EXPECT_EQ(built.size(), 1u) << name;
-    return *built.at(0);
-  }
-  Vec3 Where(engine::GameObject& object) { return object.transform().position(); }
-  void RunSeconds(float seconds) { game.Run(static_cast<int>(std::lround(seconds * 60))); }
-  PlayerController& hero() { return game.hero(); }
-  engine::Transform* heroParent() { return hero().transform().parent(); }
-  /// Drops the hero onto the top of `plank` and lets him land.
-  void StandOn(engine::GameObject& plank, float along = 0) {
-    Vec3 top = Where(plank);
-    game.PutHero(top.x + along, top.y + kPlankHalfHeight + 0.05f);
-    game.Run(12);
-  }
-
-  HeroHarness game;
-};
+using Platforms = PlatformScene;
 
 TEST_F(Platforms, PathsStartTurnAndRunAtTwoUnitsASecond) {
   struct Case {

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "platforms/platform_gravity.h"
+#include "tests/platforms/PlatformLevel.h"
+
+using engine::Key;
+using engine::Vec2;
+using engine::Vec3;
+using testing_support::ObjectLayer;
+using namespace platform_testing;
+
+namespace {
+
+// The hero's body may sink this far into what it rests against: the physics keeps bodies a
+// skin apart and resolves contacts a step late.
+constexpr float kContactSlack = 0.03f;
+constexpr float kFeetOnFloor = kFloorTop + 0.02f;
+// A plank whose lowest point rests on the floor.
+constexpr float kOnFloor = kFloorTop + kPlankHalfHeight;
+// A plank at the hero's knees: its underside clears the floor, its top is below his head.
+constexpr float kKneeHigh = kFloorTop + 0.3f;
+// The top of a plank at height -3.
+constexpr float kPlankTop = -3 + kPlankHalfHeight;
+// Half the small hero's body width.
+constexpr float kHeroHalfWidth = 0.21f;
+
+class HeroNeverTrapped : public PlatformScene {
+ public:
+  /// The solid collider the hero's body is inside, if any.
+  engine::Collider* Inside() {
+    engine::Collider* body = hero().SmallCenter;
+    engine::Bounds box = body->bounds();
+    Vec2 size{box.size.x - 2 * kContactSlack, box.size.y - 2 * kContactSlack};
+    engine::Physics::OverlapBoxAll(box.center, size, 0, hero().GroundMask, overlaps_);
+    for (engine::Collider* other : overlaps_) {
+      if (!other->isTrigger()) return other;
+    }
+    return nullptr;
+  }
+
+  /// Horizontal travel of the hero over `frames` frames with `key` held, measured against what
+  /// he stands on when that carries him throughout.
+  float Walk(Key key, int frames) {
+    engine::Transform* under = heroParent();
+    Vec3 start = game.heroPosition();
+    Vec3 underStart = under ? under->position() : Vec3{};
+    game.keys.Press(key);
+    game.Run(frames);
+    game.keys.Release(key);
+    float travel = game.heroPosition().x - start.x;
+    if (under && heroParent() == under) travel -= under->position().x - underStart.x;
+    return travel;
+  }
+
+  /// The height a jump from where he stands gains within its first half second.
+  float JumpRise() {
+    if (game.RunUntil([&] { return hero()._isGrounded; }, 120) < 0) return 0;
+    float start = game.heroPosition().y;
+    float highest = start;
+    game.keys.Press(Key::Space);
+    for (int frame = 0; frame < 30; ++frame) {
+      game.Run(1);
+      highest = std::max(highest, game.heroPosition().y);
+    }
+    game.keys.Release(Key::Space);
+    return highest - start;
+  }
+
+  std::vector<engine::Collider*> overlaps_;
+};
+
+struct Case {
+  const char* name;
+  std::vector<std::string> layers;
+  /// Puts the hero in place once the level runs (and waits for the moment, if any).
+  std::function<void(HeroNeverTrapped&)> setUp;
+  float seconds;
+  /// The way out afterwards.
+  Key walk;
+  /// What became of him and the platform, when it matters which way out was taken.
+  std::function<void(HeroNeverTrapped&)> outcome;
+};
+
+TEST_F(HeroNeverTrapped, APlatformPushesTheHeroOrGivesWayButNeverShutsHimInGround) {
+  auto putAt = [](float x, float afterSeconds = 0) {
+    return [=](HeroNeverTrapped& t) {
+      t.RunSeconds(afterSeconds);
+      t.game.PutHero(x, kFeetOnFloor);
+    };
+  };
+  auto ride = [](const char* plank, float along, float afterSeconds = 0) {
+    return [=](HeroNeverTrapped& t) {
+      t.RunSeconds(afterSeconds);
+      t.StandOn(t.Only(plank), along);
+      ASSERT_EQ(t.heroParent(), &t.Only(plank).transform()) << "riding " << plank;
+    };
+  };
+  const float liftEdge = 10 + kPlankHalfWidth;
+  const Case cases[] = {
+      // The lift rises from the floor for 1.5 s; the hero walks in under it on its way up.
+      {"lift comes down on his head",
+       {ObjectLayer("platform_vertical", {At(10, kOnFloor)})},
+       putAt(10, 1.0f),
+       4.0f,
+       Key::Right,
+       [](HeroNeverTrapped& t) {
+         EXPECT_NEAR(t.game.heroPosition().x, 10, 0.01f) << "he stays where he stood";
+         float liftBottom = t.Where(t.Only("PlatformVertical")).y - kPlankHalfHeight;
+         EXPECT_GT(liftBottom, t.game.heroPosition().y + 0.5f) << "it turned back above him";
+       }},
+      {"lift comes down on his shoulder",
+       {ObjectLayer("platform_vertical", {At(10, kOnFloor)})},
+       putAt(liftEdge + kHeroHalfWidth - 0.08f, 1.0f),
+       4.0f,
+       Key::Right,
+       [=](HeroNeverTrapped& t) {
+         EXPECT_GE(t.game.heroPosition().x, liftEdge + kHeroHalfWidth - 0.01f) << "slipped out";
+       }},
+      {"zigzag lift comes back down on him",
+       {ObjectLayer("platform_zigzag", {At(10, kOnFloor)})},
+       putAt(10 - kPlankHalfWidth, 1.0f),
+       18.0f,
+       Key::Left,
+       [](HeroNeverTrapped& t) {
+         EXPECT_LE(t.game.heroPosition().x, 10 - 2 * kPlankHalfWidth - kHeroHalfWidth + 0.01f)
+             << "swept out ahead of its lower left corner";
+       }},
+      {"falling platform drops on him",
+       {ObjectLayer("platform_gravity", {At(10, kFloorTop + 1.2f)})},
+       [](HeroNeverTrapped& t) {
+         engine::GameObject& plank = t.Only("Platformgravity");
+         t.StandOn(plank);
+         ASSERT_TRUE(plank.GetComponent<platform_gravity>()->IsActive) << "landing drops it";
+         t.game.PutHero(10, kFeetOnFloor);
+       },
+       2.0f,
+       Key::Right,
+       [](HeroNeverTrapped& t) {
+         EXPECT_NEAR(t.game.heroPosition().x, 10, 0.01f) << "he stays where he stood";
+         for (engine::GameObject* plank : t.game.Built("Platformgravity")) {
+           EXPECT_FALSE(plank->activeSelf()) << "it broke off on his head";
+         }
+       }},
+      {"shuttle sweeps into him on the road",
+       {ObjectLayer("platform_horizontal", {At(10, kKneeHigh)})},
+       putAt(12),
+       3.0f,
+       Key::Right,
+       [](HeroNeverTrapped& t) {
+         EXPECT_GE(t.game.heroPosition().x, 13 + kPlankHalfWidth + kHeroHalfWidth - 0.01f)
+             << "shoved ahead to the end of its path";
+       }},
+      {"motor platform pins him to a wall",
+       {ObjectLayer("platform_motor", {At(12, kKneeHigh)}),
+        ObjectLayer("physics", {Box(10, kFloorTop, 10.7f, kFloorTop + 3)})},
+       putAt(10.95f),
+       4.0f,
+       Key::Right,
+       [](HeroNeverTrapped& t) {
+         EXPECT_NEAR(t.game.heroPosition().x, 10.95f, 0.05f) << "it turned back before him";
+       }},
+      {"rider carried into a wall",
+       {ObjectLayer("platform_horizontal", {At(10, -3)}),
+        ObjectLayer("physics", {Box(11.6f, kPlankTop + 0.05f, 12.6f, 2)})},
+       ride("PlatformHorizontal", 0.2f),
+       2.0f,
+       Key::Left,
+       nullptr},
+      {"rider lifted into a ceiling",
+       {ObjectLayer("platform_vertical", {At(10, -4)}),
+        ObjectLayer("physics", {Box(8, -2, 12, -1)})},
+       ride("PlatformVertical", 0),
+       4.0f,
+       Key::Right,
+       [](HeroNeverTrapped& t) {
+         EXPECT_EQ(t.heroParent(), &t.Only("PlatformVertical").transform()) << "still riding";
+       }},
+      {"rider's shoulder lifted into a ledge",
+       {ObjectLayer("platform_vertical", {At(10, kOnFloor)}),
+        ObjectLayer("physics", {Box(liftEdge + 0.02f, -3, 13, -2.7f)})},
+       ride("PlatformVertical", 0.4f),
+       4.0f,
+       Key::Left,
+       [](HeroNeverTrapped& t) {
+         EXPECT_EQ(t.heroParent(), &t.Only("PlatformVertical").transform()) << "still riding";
+       }},
+      // The lift is at its top, level with the ledge, when he steps across both.
+      {"lift sinks from under his feet at a ledge",
+       {ObjectLayer("platform_vertical", {At(10, kPlankTop - 3 - kPlankHalfHeight)}),
+        ObjectLayer("physics", {Box(6, kFloorTop, 10 - kPlankHalfWidth, kPlankTop)})},
+       [](HeroNeverTrapped& t) {
+         t.RunSeconds(1.45f);
+         t.game.PutHero(10 - kPlankHalfWidth + 0.1f, kPlankTop + 0.02f);
+       },
+       3.0f,
+       Key::Left,
+       [](HeroNeverTrapped& t) {
+         EXPECT_NEAR(t.game.heroPosition().y, kPlankTop, 0.03f) << "left standing on the ledge";
+         EXPECT_EQ(t.heroParent(), nullptr);
+       }},
+      {"shuttle slides away from under his feet at a ledge",
+       {ObjectLayer("platform_horizontal", {At(10, -3)}),
+        ObjectLayer("physics", {Box(6, kFloorTop, 10 - kPlankHalfWidth, kPlankTop)})},
+       [](HeroNeverTrapped& t) { t.game.PutHero(10 - kPlankHalfWidth + 0.05f, kPlankTop + 0.02f); },
+       3.0f,
+       Key::Right,
+       nullptr},
+      {"a higher shuttle meets the one he rides",
+       {ObjectLayer("platform_horizontal", {At(10, -3)}),
+        ObjectLayer("platform_motor", {At(12.2f, -2.8f)})},
+       ride("PlatformHorizontal", 0.3f),
+       3.0f,
+       Key::Left,
+       nullptr},
+      // A carries him right under B, which comes down to just above A's top.
+      {"lift comes down on him riding a shuttle",
+       {ObjectLayer("platform_horizontal", {At(8.6f, -3)}),
+        ObjectLayer("platform_vertical", {At(10.2f, -2.6f)})},
+       ride("PlatformHorizontal", 0, 1.4f),
+       3.0f,
+       Key::Left,
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.layers);
+    c.setUp(*this);
+    if (HasFatalFailure()) return;
+    const int deaths = hero().deathCount();
+    const int frames = static_cast<int>(c.seconds * 60);
+    int firstTrapped = -1;
+    std::string trappedIn;
+    for (int frame = 0; frame < frames && firstTrapped < 0; ++frame) {
+      game.Run(1);
+      if (engine::Collider* solid = Inside()) {
+        firstTrapped = frame;
+        trappedIn = solid->gameObject().name();
+      }
+    }
+    EXPECT_EQ(firstTrapped, -1) << "inside " << trappedIn << " at " << game.heroPosition().x << ", "
+                                << game.heroPosition().y;
+    EXPECT_EQ(hero().deathCount(), deaths) << "nothing here can kill him";
+    EXPECT_TRUE(hero().IsPlaying);
+    if (c.outcome) c.outcome(*this);
+    float walked = Walk(c.walk, 30);
+    EXPECT_GT(c.walk == Key::Right ? walked : -walked, 0.4f) << "he walks away";
+    EXPECT_GT(JumpRise(), 1.2f) << "and jumps";
+    EXPECT_EQ(Inside(), nullptr) << "and is still free";
+  }
+}
+
+}  // namespace
