@@ -22,11 +22,21 @@ ScreenRect WholePixels(const ScreenRect& rect) {
   float top = std::round(rect.y);
   return {left, top, std::round(rect.x + rect.w) - left, std::round(rect.y + rect.h) - top};
 }
+
+/// The whole pixels a clip rectangle keeps.
+SDL_Rect PixelsOf(const ScreenRect& clip) {
+  return {static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+          static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
+}
 }  // namespace
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer)
     : renderer_(renderer), uploadSlot_(Texture::AcquireUploadSlot()) {
   if (uploadSlot_ < 0) Log::Error("Too many renderers at once: textures will not draw.");
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+    scalesItself_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
   vertices_.reserve(kBatchQuads * 4);
   indices_.reserve(kBatchQuads * 6);
   UpdateView();
@@ -37,6 +47,7 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::ReleaseUploads() {
+  scaler_.Release();
   if (worldTarget_) SDL_DestroyTexture(worldTarget_);
   worldTarget_ = nullptr;
   if (uploadSlot_ < 0) return;
@@ -169,6 +180,16 @@ void SdlBackend::DrawSpriteRegion(const Sprite& sprite, const PixelRect& region,
   PixelRect texels{sprite.rect.x + region.x, sprite.rect.y + region.y, region.w, region.h};
   UvRect uv = TexelUv(texels, texture->width(), texture->height());
   ScreenRect to = WholePixels(dest);
+  bool scaled = to.w != static_cast<float>(texels.w) || to.h != static_cast<float>(texels.h);
+  if (scalesItself_ && scaled && to.w > 0 && to.h > 0) {
+    Flush();
+    SDL_Rect rect{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
+                  static_cast<int>(to.h)};
+    if (scaler_.Draw(renderer_, texture->surface(), texels, rect, ClipArea(), ToSdlColor(color))) {
+      ++drawCalls_;
+      return;
+    }
+  }
   SDL_Vertex quad[4];
   MakeRectQuad(quad, to.x, to.y, to.w, to.h, uv, ToSdlColor(color));
   DrawQuad(texture, quad);
@@ -213,16 +234,22 @@ void SdlBackend::PopClip() {
   ApplyClip();
 }
 
+SDL_Rect SdlBackend::ClipArea() const {
+  SDL_Rect area{0, 0, static_cast<int>(drawArea_.w), static_cast<int>(drawArea_.h)};
+  if (clips_.empty()) return area;
+  SDL_Rect clip = PixelsOf(clips_.back());
+  SDL_Rect both{};
+  return SDL_IntersectRect(&area, &clip, &both) ? both : SDL_Rect{0, 0, 0, 0};
+}
+
 void SdlBackend::ApplyClip() {
   Flush();
   if (clips_.empty()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  const ScreenRect& c = clips_.back();
   // SDL treats an empty clip rectangle as "no clipping"; a 0x0 rectangle far away clips all.
-  SDL_Rect rect{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
-                static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
+  SDL_Rect rect = PixelsOf(clips_.back());
   if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
   SDL_RenderSetClipRect(renderer_, &rect);
 }

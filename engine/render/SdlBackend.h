@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/render/NearestScaler.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlLibraries.h"
 
@@ -51,6 +52,8 @@ class SdlBackend : public RenderBackend {
 
  private:
   void ApplyClip();
+  /// The part of the view the current clip leaves, in pixels of the viewport.
+  SDL_Rect ClipArea() const;
   bool OutsideView(const SDL_Vertex* corners) const;
   /// The world target of this size, made or remade when the size changes.
   SDL_Texture* WorldTarget(int width, int height);
@@ -71,6 +74,9 @@ class SdlBackend : public RenderBackend {
   std::vector<int> indices_;
   std::vector<ScreenRect> clips_;
   int drawCalls_ = 0;
+  /// Set for SDL's software renderer, whose own scaled copies pick texels unlike a GPU.
+  bool scalesItself_ = false;
+  NearestScaler scaler_;
 };
 
 }  // namespace engine

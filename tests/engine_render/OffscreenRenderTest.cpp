@@ -440,5 +440,102 @@ TEST(SoftwareSampling, EverySpriteOfASheetShowsItsOwnTexelsOnThePixelsItCovers) 
   EXPECT_EQ(wrong, 0) << "first: " << first;
 }
 
+// Each texel of this sheet its own colour: red says the column, green the row.
+std::shared_ptr<engine::Texture> GridSheet(int width, int height) {
+  auto sheet = engine::Texture::Solid(width, height, kWhite);
+  SDL_Surface* surface = sheet->surface();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      SDL_Rect texel{x, y, 1, 1};
+      SDL_FillRect(surface, &texel, SDL_MapRGBA(surface->format, 10 * x, 10 * y, 0, 255));
+    }
+  }
+  return sheet;
+}
+
+uint32_t GridColor(int x, int y) {
+  return static_cast<uint32_t>(10 * x) << 24 | static_cast<uint32_t>(10 * y) << 16 | 0xFF;
+}
+
+struct FractionalCase {
+  const char* name;
+  float scale;
+  /// The top-left corner of the picture in the view (it may stick out of it).
+  float x, y;
+  /// A clip rectangle around the drawing, or none (w 0).
+  engine::ScreenRect clip;
+};
+
+class FractionalScale : public ::testing::TestWithParam<FractionalCase> {};
+
+// The interface draws its pixel art at scales such as 7.5, where every other texel edge falls
+// on a pixel centre: a GPU gives that pixel the texel right of (below) the edge, and so must
+// the software renderer, or each such texel grows by a pixel on its left.
+TEST_P(FractionalScale, EveryPixelShowsTheTexelUnderItsCentreAsAGpuPicksIt) {
+  const FractionalCase& c = GetParam();
+  auto sheet = GridSheet(8, 6);
+  engine::Sprite sprite;
+  sprite.texture = sheet;
+  sprite.rect = {2, 1, 4, 4};
+  engine::OffscreenBackend target(96, 54);
+  const int size = static_cast<int>(4 * c.scale);
+  target.BeginFrame(engine::Color::Black());
+  if (c.clip.w > 0) target.PushClip(c.clip);
+  target.DrawSprite(sprite, {c.x, c.y, 4 * c.scale, 4 * c.scale}, engine::Color::White());
+  if (c.clip.w > 0) target.PopClip();
+  target.EndFrame();
+  const int left = static_cast<int>(c.x);
+  const int top = static_cast<int>(c.y);
+  int wrong = 0;
+  std::string first;
+  for (int y = 0; y < 54; ++y) {
+    for (int x = 0; x < 96; ++x) {
+      bool inside = x >= left && x < left + size && y >= top && y < top + size;
+      if (c.clip.w > 0) inside = inside && c.clip.Contains({x + 0.5f, y + 0.5f});
+      // The texel under the pixel's centre; exact in doubles for these scales.
+      int texelX = static_cast<int>(std::floor((x - left + 0.5) / c.scale));
+      int texelY = static_cast<int>(std::floor((y - top + 0.5) / c.scale));
+      uint32_t expected = inside ? GridColor(2 + texelX, 1 + texelY) : 0x000000FF;
+      uint32_t got = target.PixelAt(x, y);
+      if (got == expected) continue;
+      if (wrong++ == 0) {
+        first = "pixel " + std::to_string(x) + "," + std::to_string(y) + ": " + ColorText(got) +
+                " instead of " + ColorText(expected);
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "first: " << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Interface, FractionalScale,
+    ::testing::Values(FractionalCase{"SevenAndAHalf", 7.5f, 10, 8, {}},
+                      FractionalCase{"TwoAndAHalf", 2.5f, 3, 4, {}},
+                      FractionalCase{"OneAndAHalf", 1.5f, 40, 20, {}},
+                      FractionalCase{"ThreeAndThreeQuarters", 3.75f, 50, 30, {}},
+                      FractionalCase{"OutOfTheViewTopLeft", 7.5f, -11, -4, {}},
+                      FractionalCase{"OutOfTheViewBottomRight", 7.5f, 80, 40, {}},
+                      FractionalCase{"UnderAClip", 7.5f, 10, 8, {17, 12, 9, 20}}),
+    testing_support::CaseName());
+
+TEST(FractionalScaleTint, AScaledPictureIsTintedAndBlendedAsAnUnscaledOne) {
+  auto sheet = GridSheet(8, 6);
+  engine::Sprite sprite;
+  sprite.texture = sheet;
+  sprite.rect = {3, 2, 2, 2};
+  const engine::Color tint{0.5f, 1.0f, 0.25f, 0.5f};
+  engine::OffscreenBackend target(64, 36);
+  target.BeginFrame(engine::Color::FromBytes(40, 80, 200));
+  target.DrawSprite(sprite, {4, 4, 2, 2}, tint);
+  target.DrawSprite(sprite, {20, 4, 15, 15}, tint);  // 7.5 times
+  target.EndFrame();
+  for (int texel = 0; texel < 2; ++texel) {
+    SCOPED_TRACE("texel row and column " + std::to_string(texel));
+    int scaled = 20 + (texel ? 14 : 0);
+    EXPECT_EQ(ColorText(target.PixelAt(scaled, scaled - 16)),
+              ColorText(target.PixelAt(4 + texel, 4 + texel)));
+  }
+}
+
 }  // namespace
 }  // namespace rendertest
