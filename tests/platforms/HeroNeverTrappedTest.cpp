@@ -34,7 +34,7 @@ class HeroNeverTrapped : public PlatformScene {
  public:
   /// The solid collider the hero's body is inside, if any.
   engine::Collider* Inside() {
-    engine::Collider* body = hero().SmallCenter;
+    engine::Collider* body = hero().IsBig ? hero().BigCenter : hero().SmallCenter;
     engine::Bounds box = body->bounds();
     Vec2 size{box.size.x - 2 * kContactSlack, box.size.y - 2 * kContactSlack};
     engine::Physics::OverlapBoxAll(box.center, size, 0, hero().GroundMask, overlaps_);
@@ -121,6 +121,35 @@ TEST_F(HeroNeverTrapped, APlatformPushesTheHeroOrGivesWayButNeverShutsHimInGroun
        Key::Right,
        [=](HeroNeverTrapped& t) {
          EXPECT_GE(t.game.heroPosition().x, liftEdge + kHeroHalfWidth - 0.01f) << "slipped out";
+       }},
+      {"lift comes down on the big hero's head",
+       {ObjectLayer("platform_vertical", {At(10, kOnFloor)})},
+       [](HeroNeverTrapped& t) {
+         t.hero().SetBig();
+         t.RunSeconds(1.0f);
+         t.game.PutHero(10, kFeetOnFloor);
+       },
+       4.0f,
+       Key::Right,
+       [](HeroNeverTrapped& t) {
+         float liftBottom = t.Where(t.Only("PlatformVertical")).y - kPlankHalfHeight;
+         EXPECT_GT(liftBottom, t.game.heroPosition().y + 1.0f) << "it turned back above him";
+       }},
+      // The lift's lowest point clears his head; a jump meets it on its way down.
+      {"jumps up into a lift coming down",
+       {ObjectLayer("platform_vertical", {At(10, kFloorTop + 1.6f)})},
+       [](HeroNeverTrapped& t) {
+         t.RunSeconds(2.2f);
+         t.game.PutHero(10, kFeetOnFloor);
+         t.game.Run(2);
+         t.game.keys.Press(Key::Space);
+         t.game.Run(1);
+         t.game.keys.Release(Key::Space);
+       },
+       2.0f,
+       Key::Right,
+       [](HeroNeverTrapped& t) {
+         EXPECT_NEAR(t.game.heroPosition().y, kFeetOnFloor, 0.03f) << "back on the road";
        }},
       {"zigzag lift comes back down on him",
        {ObjectLayer("platform_zigzag", {At(10, kOnFloor)})},
