@@ -203,12 +203,12 @@ bool GameScene::StartLevel(std::string_view text) {
   }
   map_->Mode = spec->mode;
   if (!spec->path.empty()) {
+    ShowGamePage();
     if (spec->mode == GameMode::Modern) {
       map_->LoadOtherMapFile(spec->path);
-      return true;
+    } else {
+      map_->LoadFile(spec->path);
     }
-    ShowGamePage();
-    map_->LoadFile(spec->path);
     return true;
   }
   if (spec->mode == GameMode::Classic) map_->Map = spec->world;

@@ -44,17 +44,20 @@ class HeroNeverTrapped : public PlatformScene {
     return nullptr;
   }
 
-  /// Horizontal travel of the hero over `frames` frames with `key` held, measured against what
-  /// he stands on when that carries him throughout.
+  /// Horizontal travel of the hero over `frames` frames with `key` held, against what carries
+  /// him in each frame.
   float Walk(Key key, int frames) {
-    engine::Transform* under = heroParent();
-    Vec3 start = game.heroPosition();
-    Vec3 underStart = under ? under->position() : Vec3{};
+    float travel = 0;
     game.keys.Press(key);
-    game.Run(frames);
+    for (int frame = 0; frame < frames; ++frame) {
+      engine::Transform* under = heroParent();
+      float heroX = game.heroPosition().x;
+      float underX = under ? under->position().x : 0;
+      game.Run(1);
+      travel += game.heroPosition().x - heroX;
+      if (under && heroParent() == under) travel -= under->position().x - underX;
+    }
     game.keys.Release(key);
-    float travel = game.heroPosition().x - start.x;
-    if (under && heroParent() == under) travel -= under->position().x - underStart.x;
     return travel;
   }
 

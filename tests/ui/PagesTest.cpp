@@ -153,24 +153,29 @@ TEST_F(Pages, LevelListsOpenUpToTheHighestLevelReachedAndOpenMoreAsLevelsAreWon)
   EXPECT_FALSE(list.Item(5)->IsOpen);
 }
 
-// A level started at once (--level) finds the game page as the menus leave it for its mode:
-// the result popup's labels, and lives shown except in Modern.
+// A level started at once (--level), by number or from a file, finds the game page in front,
+// as the menus leave it for its mode: the result popup's labels, and lives shown except in
+// Modern.
 TEST_F(Pages, ALevelStartedAtOnceShowsThePageOfItsMode) {
   struct Case {
-    const char* level;
+    std::string level;
     const char* back;
     const char* restart;
     bool lives;
   };
+  const std::string assets = PEPPERLOFT_ASSET_DIR;
   const Case cases[] = {
       {"classic:1-1", "<<选择模式", "<<新游戏>>", true},
       {"troll:1", "<<选择关卡", "<<重新开始>>", true},
       {"modern:1", "<<选择关卡", "<<重新开始>>", false},
+      {"classic:" + assets + "/Maps/level1_1.json", "<<选择模式", "<<新游戏>>", true},
+      {"modern:" + assets + "/OtherMaps/level1.json", "<<选择关卡", "<<重新开始>>", false},
   };
   for (const Case& c : cases) {
     testing_support::GameHarness game(testing_support::GameOptions().Playing(c.level));
     ASSERT_TRUE(game.started()) << c.level;
     game.Run(1);
+    EXPECT_EQ(PageManager::Instance->currentPageName(), "GamePage") << c.level;
     GamePage& page = *GamePage::Instance;
     auto label = [](engine::GameObject* button) {
       return button->GetComponentInChildren<engine::UiText>(true)->text;
