@@ -14,6 +14,7 @@
 #include "game/GameMode.h"
 #include "level/LevelCodes.h"
 #include "level/PipeType.h"
+#include "level/StandingTiles.h"
 
 namespace engine {
 class GameObject;
@@ -142,6 +143,7 @@ class GameMap : public engine::Component, public engine::SceneInstance<GameMap> 
   /// Builds a classic-dialect file from outside the resources, as Load does.
   void LoadFile(const std::filesystem::path& path);
   void LoadBackground();
+  /// Returns everything under the map root to the pools.
   void ResetMap();
   void RemoveBoss();
 
@@ -213,7 +215,18 @@ class GameMap : public engine::Component, public engine::SceneInstance<GameMap> 
   void ContinueAtCheckPoint();
   /// The shared steps of Load and LoadFile once the file is read (or not).
   void BuildLevel(const std::string& name, const std::optional<LevelFile>& file);
-  void BuildClassicLayers(const LevelFile& file);
+  /// `tilesStand`: the tiles of this file stand from the last build and are not laid again.
+  void BuildClassicLayers(const LevelFile& file, bool tilesStand);
+  /// ResetMap before a build from `file`: the tiles standing from the last build of the same
+  /// file with the same sheet stay (true), everything else goes back to the pools.
+  bool ResetMapKeepingTilesOf(const std::optional<LevelFile>& file);
+  /// Returns the map root's children to the pools, from the last down to the first `keep`.
+  void ReturnToPools(std::size_t keep);
+  /// What a build from `file` lays its tiles from: the file's layers, the current sheet, size.
+  StandingTiles::Source TileSource(const LevelFile& file) const;
+  /// After laying the tiles of `file`: they may stand for the next build of it when nothing
+  /// was complained of since `problemsBefore` (a rebuild must say the same again).
+  void RecordTiles(const LevelFile& file, std::size_t problemsBefore);
   /// Puts the hero at the start; the ground under it raises the camera's start height.
   void PlaceHeroOnGround();
   void PlaceHeroAndCamera();
@@ -225,6 +238,9 @@ class GameMap : public engine::Component, public engine::SceneInstance<GameMap> 
   void StartModernFigures();
   void BuildOtherMap(const std::string& name, const std::optional<LevelFile>& file);
   void UseModernTileSheet(const LevelFile& file);
+  /// The tile layers: only the first three layers of a file, topmost drawn first.
+  void LayModernTiles(const LevelFile& file);
+  /// The object layers, one builder per layer name.
   void BuildModernLayers(const LevelFile& file);
   void BuildModernObjectLayer(const engine::JsonNode& layer);
   void SetCameraBounds();
@@ -243,4 +259,5 @@ class GameMap : public engine::Component, public engine::SceneInstance<GameMap> 
   std::string currentFile_;
   /// The map root's children while ResetMap returns them (kept so a rebuild allocates nothing).
   std::vector<engine::GameObject*> resetScratch_;
+  StandingTiles standingTiles_;
 };

@@ -262,9 +262,9 @@ void GameMap::BuildLevel(const std::string& name, const std::optional<LevelFile>
   ManagerController* hub = ManagerController::Instance;
   if (hub && hub->GamePage) hub->GamePage->SetTextMap(Map, Level);
   if (hub) hub->StartCountTime();
-  ResetMap();
+  const bool tilesStand = ResetMapKeepingTilesOf(file);
   if (file) {
-    BuildClassicLayers(*file);
+    BuildClassicLayers(*file, tilesStand);
     PlaceHeroOnGround();
   } else {
     engine::Log::Warning(name + ": no level built.");
@@ -279,18 +279,27 @@ void GameMap::PlayLevelMusic(bool pipeRoom) {
   SoundController::Instance->PlayMusic(LevelMusicResource(music));
 }
 
-void GameMap::BuildClassicLayers(const LevelFile& file) {
+void GameMap::BuildClassicLayers(const LevelFile& file, bool tilesStand) {
   Width = file.width();
   Height = file.height();
   SetCameraBounds();
+  const std::size_t problemsBefore = engine::Log::ProblemCount();
+  // Tiles can stand for the next build only when they are the map root's first children:
+  // every tile layer comes before any other layer.
+  bool othersBegun = false;
+  bool tilesFirst = true;
   engine::JsonNode layers = file.root()["layers"];
   for (engine::JsonNode layer : layers) {
     std::string_view name = layer["name"].TextView();
-    if (name == LevelCodes::kBackgroundLayer) {
-      CreateMap(layer["data"], true);
-    } else if (name == LevelCodes::kMapLayer) {
-      CreateMap(layer["data"], false);
-    } else if (name == LevelCodes::kItemLayer) {
+    const bool background = name == LevelCodes::kBackgroundLayer;
+    if (background || name == LevelCodes::kMapLayer) {
+      tilesFirst = tilesFirst && !othersBegun;
+      if (!tilesStand) CreateMap(layer["data"], background);
+      continue;
+    }
+    if (!othersBegun && !tilesStand) RecordTiles(file, problemsBefore);
+    othersBegun = true;
+    if (name == LevelCodes::kItemLayer) {
       CreateItem(layer["data"]);
     } else if (name == LevelCodes::kMonsterLayer) {
       CreateMonsters(layer["data"]);
@@ -302,6 +311,8 @@ void GameMap::BuildClassicLayers(const LevelFile& file) {
       CreateHuongDan(layer["objects"]);
     }
   }
+  if (!othersBegun && !tilesStand) RecordTiles(file, problemsBefore);
+  if (!tilesFirst) standingTiles_.Clear();
 }
 
 void GameMap::PlaceHeroOnGround() {
@@ -346,6 +357,30 @@ void GameMap::PlaceHeroAndCamera() {
 }
 
 void GameMap::ResetMap() {
+  ResetMapKeepingTilesOf(std::nullopt);
+}
+
+bool GameMap::ResetMapKeepingTilesOf(const std::optional<LevelFile>& file) {
+  const std::size_t kept = file ? standingTiles_.KeptFor(TileSource(*file), *GameMapTransform) : 0;
+  if (kept == 0) standingTiles_.Clear();
+  ReturnToPools(kept);
+  return kept > 0;
+}
+
+StandingTiles::Source GameMap::TileSource(const LevelFile& file) const {
+  return {file.root()["layers"], ImgTiles.empty() ? nullptr : ImgTiles.front(), ImgTiles.size(),
+          _size};
+}
+
+void GameMap::RecordTiles(const LevelFile& file, std::size_t problemsBefore) {
+  if (engine::Log::ProblemCount() == problemsBefore) {
+    standingTiles_.Record(TileSource(file), *GameMapTransform);
+  } else {
+    standingTiles_.Clear();
+  }
+}
+
+void GameMap::ReturnToPools(std::size_t keep) {
   SetObjectActive(Monster9::Instance, false);
   SetObjectActive(Finish::Instance, false);
   SetObjectActive(GameKey::Instance, false);
@@ -357,7 +392,7 @@ void GameMap::ResetMap() {
   // Taken off from the last child (each removal then costs nothing however big the level is),
   // returned to the pools first to last, in the order they were built.
   resetScratch_.clear();
-  for (int index = root.childCount() - 1; index >= 0; --index) {
+  for (int index = root.childCount() - 1; index >= static_cast<int>(keep); --index) {
     engine::GameObject& child = root.GetChild(index)->gameObject();
     child.transform().SetParent(nullptr, false);
     resetScratch_.push_back(&child);

@@ -120,14 +120,23 @@ void GameMap::BuildOtherMap(const std::string& name, const std::optional<LevelFi
   HideObject(BossScripts::Instance);
   StartModernFigures();
   engine::Log::Info("Modern " + std::to_string(Level));
-  ResetMap();
+  _size = LevelCodes::kModernTileSize;
+  // The sheet first: the tiles standing from the last build stay only for the same sheet.
+  const std::size_t problemsBefore = engine::Log::ProblemCount();
+  if (file) UseModernTileSheet(*file);
+  const bool tilesStand = ResetMapKeepingTilesOf(file);
   // The last level's pipes went back to the pool with it: no destination is left over.
   FallTransform = nullptr;
   SpawnTransform = nullptr;
-  _size = LevelCodes::kModernTileSize;
   background = ModernBackground(Level, background);
   if (BackgroundController::Instance) BackgroundController::Instance->UpdateBackground(background);
-  if (file) BuildModernLayers(*file);
+  if (file) {
+    if (!tilesStand) {
+      LayModernTiles(*file);
+      RecordTiles(*file, problemsBefore);
+    }
+    BuildModernLayers(*file);
+  }
   PlaceModernHeroAndCamera();
   PlayLevelMusic(false);
 }
@@ -153,11 +162,9 @@ void GameMap::UseModernTileSheet(const LevelFile& file) {
   UseSprite(ImgWhatBox, "OtherMapImages/bonusblock", 0);
 }
 
-void GameMap::BuildModernLayers(const LevelFile& file) {
+void GameMap::LayModernTiles(const LevelFile& file) {
   Width = file.width();
   Height = file.height();
-  UseModernTileSheet(file);
-  SetCameraBounds();
   engine::JsonNode layers = file.root()["layers"];
   int order = 0;
   for (int position = kModernTileLayers - 1; position >= 0; --position) {
@@ -166,7 +173,13 @@ void GameMap::BuildModernLayers(const LevelFile& file) {
     CreateOtherMap(layer["data"], order);
     order -= 1;
   }
-  for (engine::JsonNode layer : layers) BuildModernObjectLayer(layer);
+}
+
+void GameMap::BuildModernLayers(const LevelFile& file) {
+  Width = file.width();
+  Height = file.height();
+  SetCameraBounds();
+  for (engine::JsonNode layer : file.root()["layers"]) BuildModernObjectLayer(layer);
 }
 
 void GameMap::SetCameraBounds() {

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -54,16 +55,32 @@ struct Game {
   std::unique_ptr<GameScene> game;
 };
 
+// Rebuilds as the game meets them: each after a frame of play (not timed) whose physics step
+// empties the physics world's list of moved shapes, as every frame does. Without it each
+// rebuild would search a list grown by all the rebuilds before it. Allocations are counted
+// in the rebuilds only.
+template <class Rebuild>
+void TimeRebuilds(benchmark::State& state, Game& g, Rebuild rebuild) {
+  long allocations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.scene->Frame(engine::Time::fixedDeltaTime());
+    state.ResumeTiming();
+    long before = testing_support::AllocationCount();
+    rebuild();
+    allocations += testing_support::AllocationCount() - before;
+  }
+  state.counters["allocs/iter"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["objects"] = g.game->map().GameMapTransform->childCount();
+}
+
 // ResetMap + Load of a classic level with warm pools (the pools grow on the first build).
 void BM_RebuildClassicLevel(benchmark::State& state) {
   Game g;
   g.game->StartLevel("classic:1-1");
   g.game->map().Load("Maps/level1_1");
-  long before = testing_support::AllocationCount();
-  for (auto _ : state) g.game->map().Load("Maps/level1_1");
-  state.counters["allocs/iter"] = static_cast<double>(testing_support::AllocationCount() - before) /
-                                  static_cast<double>(state.iterations());
-  state.counters["objects"] = g.game->map().GameMapTransform->childCount();
+  TimeRebuilds(state, g, [&] { g.game->map().Load("Maps/level1_1"); });
 }
 BENCHMARK(BM_RebuildClassicLevel)
     ->Unit(benchmark::kMillisecond)
@@ -196,13 +213,29 @@ void BM_RebuildModernLevel(benchmark::State& state) {
   Game g;
   g.game->StartLevel("modern:" + std::to_string(level));
   g.game->map().LoadOtherMap(level);
-  long before = testing_support::AllocationCount();
-  for (auto _ : state) g.game->map().LoadOtherMap(level);
-  state.counters["allocs/iter"] = static_cast<double>(testing_support::AllocationCount() - before) /
-                                  static_cast<double>(state.iterations());
-  state.counters["objects"] = g.game->map().GameMapTransform->childCount();
+  TimeRebuilds(state, g, [&] { g.game->map().LoadOtherMap(level); });
 }
 BENCHMARK(BM_RebuildModernLevel)
+    ->Arg(3)
+    ->Arg(37)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// The same rebuilds with every tile laid again (ResetMap first forgets the standing tiles), as
+// a build of a level other than the last one does.
+void BM_RebuildModernLevelLayingTiles(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  Game g;
+  g.game->StartLevel("modern:" + std::to_string(level));
+  g.game->map().ResetMap();
+  g.game->map().LoadOtherMap(level);
+  TimeRebuilds(state, g, [&] {
+    g.game->map().ResetMap();
+    g.game->map().LoadOtherMap(level);
+  });
+}
+BENCHMARK(BM_RebuildModernLevelLayingTiles)
     ->Arg(3)
     ->Arg(37)
     ->Unit(benchmark::kMillisecond)
@@ -217,10 +250,10 @@ void BM_SwitchModernLevel(benchmark::State& state) {
   g.game->map().LoadOtherMap(2);
   g.game->map().LoadOtherMap(3);
   int level = 2;
-  for (auto _ : state) {
+  TimeRebuilds(state, g, [&] {
     g.game->map().LoadOtherMap(level);
     level = 5 - level;
-  }
+  });
 }
 BENCHMARK(BM_SwitchModernLevel)
     ->Unit(benchmark::kMillisecond)

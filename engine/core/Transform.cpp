@@ -145,23 +145,31 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     return;
   }
   if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
-  Vec3 worldPosition = position();
-  float worldRotation = rotationZ();
-  Vec3 worldScale = lossyScale();
-  DetachFromParent();
-  parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
-  dirty_ = false;  // force MarkDirty to propagate from here
-  MarkDirty();
   if (keepWorld) {
+    // The pose is read before the move: the old chain is gone afterwards.
+    Vec3 worldPosition = position();
+    float worldRotation = rotationZ();
+    Vec3 worldScale = lossyScale();
+    MoveUnder(parent);
     Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
     localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
                    SafeDivide(worldScale.z, parentScale.z)};
     localEuler_.z = worldRotation - (parent_ ? parent_->rotationZ() : 0.0f);
     MarkDirty();
     SetPosition(worldPosition);
+  } else {
+    // Local values stay: the world pose is worked out when someone next asks for it.
+    MoveUnder(parent);
   }
   owner_.OnParentChanged();
+}
+
+void Transform::MoveUnder(Transform* parent) {
+  DetachFromParent();
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  dirty_ = false;  // force MarkDirty to propagate from here
+  MarkDirty();
 }
 
 int Transform::GetSiblingIndex() const {

@@ -77,6 +77,8 @@ class Transform {
   void MarkDirty();
   void Recompute() const;
   void DetachFromParent();
+  /// Becomes `parent`'s last child and marks the subtree's world pose stale.
+  void MoveUnder(Transform* parent);
 
   GameObject& owner_;
   Transform* parent_ = nullptr;

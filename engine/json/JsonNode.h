@@ -31,6 +31,11 @@ class JsonNode {
   JsonType Type() const;
   /// False only for the empty node (a JSON null exists).
   bool Exists() const { return document_ != nullptr; }
+  /// Whether both name the very same node of the very same parsed document (not merely an
+  /// equal value): a document read again is another document.
+  bool IsSameNode(const JsonNode& other) const {
+    return value_ == other.value_ && document_ == other.document_;
+  }
   bool IsNull() const { return Type() == JsonType::Null; }
   bool IsBool() const { return Type() == JsonType::Bool; }
   bool IsNumber() const { return Type() == JsonType::Number; }

@@ -10,6 +10,7 @@ namespace {
 struct LogState {
   std::mutex mutex;
   std::deque<Log::Entry> lines;
+  std::size_t problems = 0;
   bool echoToStderr = true;
 };
 
@@ -29,6 +30,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
                  static_cast<int>(text.size()), text.data());
   }
+  if (level >= LogLevel::Warning) ++state.problems;
   if (state.lines.size() == kCapacity) state.lines.pop_front();
   state.lines.push_back(Entry{level, std::string(text)});
 }
@@ -52,6 +54,12 @@ bool Log::Contains(std::string_view fragment) {
     if (entry.text.find(fragment) != std::string::npos) return true;
   }
   return false;
+}
+
+std::size_t Log::ProblemCount() {
+  LogState& state = State();
+  std::lock_guard lock(state.mutex);
+  return state.problems;
 }
 
 void Log::Clear() {

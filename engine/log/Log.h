@@ -42,6 +42,10 @@ class Log {
 
   /// Empties the buffer.
   static void Clear();
+
+  /// How many lines at Warning or Error level were written since the program started (not
+  /// reset by Clear): a caller compares two readings to learn whether a step complained.
+  static std::size_t ProblemCount();
 };
 
 }  // namespace engine

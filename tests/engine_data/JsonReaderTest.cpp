@@ -55,6 +55,17 @@ TEST(JsonReaderTest, MissingKeysAndPositionsGiveEmptyNodesEvenWhenChained) {
   EXPECT_EQ(root["layers"][0]["data"][2].AsInt(), 3);
 }
 
+TEST(JsonReaderTest, SameNodeMeansTheSameNodeOfTheSameDocument) {
+  const JsonNode root = ParseOrFail(kLevel);
+  const JsonNode again = ParseOrFail(kLevel);
+  EXPECT_TRUE(root["layers"].IsSameNode(root["layers"]));
+  EXPECT_TRUE(root["layers"][0].IsSameNode(root["layers"][0]));
+  EXPECT_FALSE(root["layers"].IsSameNode(again["layers"])) << "an equal text parsed again";
+  EXPECT_FALSE(root["layers"][0].IsSameNode(root["layers"][1]));
+  EXPECT_FALSE(root["layers"].IsSameNode(JsonNode()));
+  EXPECT_TRUE(JsonNode().IsSameNode(JsonNode()));
+}
+
 TEST(JsonReaderTest, NumberTextIsExactlyAsWritten) {
   const std::vector<std::string> numbers = {"1.50",
                                             "-3",

@@ -42,6 +42,18 @@ TEST_F(LogTest, ContainsFindsFragmentsAndClearForgets) {
   EXPECT_TRUE(Log::Lines().empty());
 }
 
+TEST_F(LogTest, ProblemCountCountsWarningsAndErrorsOnlyAndSurvivesClear) {
+  const std::size_t before = Log::ProblemCount();
+  Log::Debug("d");
+  Log::Info("i");
+  EXPECT_EQ(Log::ProblemCount(), before);
+  Log::Warning("w");
+  Log::Error("e");
+  EXPECT_EQ(Log::ProblemCount(), before + 2);
+  Log::Clear();
+  EXPECT_EQ(Log::ProblemCount(), before + 2);
+}
+
 TEST_F(LogTest, BufferKeepsOnlyTheMostRecentLines) {
   const std::size_t extra = 25;
   for (std::size_t i = 0; i < Log::kCapacity + extra; ++i) Log::Info("line " + std::to_string(i));
