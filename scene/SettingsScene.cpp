@@ -20,10 +20,13 @@ namespace {
 using UiParts::Anchor::kCentre;
 using UiParts::Anchor::kTop;
 constexpr Vec2 kRowButton{420, 88};
-constexpr float kRowGap = 110;
+/// Five rows (sound, music and the three of the on-screen controls) between the title and the
+/// bottom edge: the sound button clear of the title, the last row 90 units above the edge.
+constexpr float kRowGap = 100;
+constexpr float kMusicRowY = 75;
 constexpr float kTitleFont = 48;
-/// The caption left of the two on-screen control rows, saying what they size and lift.
-constexpr Vec2 kCaption{250, 200};
+/// The caption left of the three on-screen control rows, saying what they size, lift and show.
+constexpr Vec2 kCaption{250, 300};
 constexpr float kCaptionX = -345;
 constexpr float kCaptionFont = 28;
 }  // namespace
@@ -39,9 +42,9 @@ void BuildSettingsPage(engine::Scene& scene, GameObject& root) {
   UiParts::IconButton(scene, object, "ButtonBack", {0, 1}, {24, -24}, 96, "btn_home",
                       [&page] { page.ButtonBack(); });
   UiParts::Label(scene, object, "Title", kTop, {0, -60}, {600, 80}, "SETTINGS", kTitleFont);
-  AddSoundButton(scene, object, kCentre, {0, 1.5f * kRowGap});
-  UiParts::Label(scene, object, "ControlsCaption", kCentre, {kCaptionX, -kRowGap}, kCaption,
-                 "TOUCH\nCONTROLS", kCaptionFont);
+  AddSoundButton(scene, object, kCentre, {0, kMusicRowY + kRowGap});
+  UiParts::Label(scene, object, "ControlsCaption", kCentre, {kCaptionX, kMusicRowY - 2 * kRowGap},
+                 kCaption, "TOUCH\nCONTROLS", kCaptionFont);
   struct Row {
     const char* name;
     void (SettingsPage::*click)();
@@ -51,8 +54,9 @@ void BuildSettingsPage(engine::Scene& scene, GameObject& root) {
       {"ButtonMusic", &SettingsPage::ButtonMusicClick, &SettingsPage::MusicLabel},
       {"ButtonSize", &SettingsPage::ButtonSizeClick, &SettingsPage::SizeLabel},
       {"ButtonLift", &SettingsPage::ButtonLiftClick, &SettingsPage::LiftLabel},
+      {"ButtonShow", &SettingsPage::ButtonShowClick, &SettingsPage::ShowLabel},
   };
-  float y = 0.5f * kRowGap;
+  float y = kMusicRowY;
   engine::UiButton* first = nullptr;
   for (const Row& row : kRows) {
     auto click = row.click;

@@ -34,6 +34,11 @@ void SettingsPage::ShowLabels() {
   if (LiftLabel) {
     LiftLabel->text = "HEIGHT: +" + std::to_string(engine::Prefs::GetInt(kTouchLiftKey, kLifts[0]));
   }
+  if (ShowLabel) ShowLabel->text = ControlsShownAlways() ? "SHOW: ALWAYS" : "SHOW: ON TOUCH";
+}
+
+bool SettingsPage::ControlsShownAlways() {
+  return engine::Prefs::GetInt(kTouchShowKey, kShowOnTouch) == kShowAlways;
 }
 
 void SettingsPage::ApplyMusic() {
@@ -63,6 +68,11 @@ void SettingsPage::ButtonLiftClick() {
   engine::Prefs::SetInt(kTouchLiftKey,
                         NextStep(kLifts, engine::Prefs::GetInt(kTouchLiftKey, kLifts[0])));
   if (TouchControls::Instance) TouchControls::Instance->ApplySettings();
+  ShowLabels();
+}
+
+void SettingsPage::ButtonShowClick() {
+  engine::Prefs::SetInt(kTouchShowKey, ControlsShownAlways() ? kShowOnTouch : kShowAlways);
   ShowLabels();
 }
 

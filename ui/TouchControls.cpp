@@ -65,15 +65,21 @@ void TouchControls::Update() {
   ShowWhenPlaying();
 }
 
+bool TouchControls::Offered() const {
+  return touchFirst || touchSeen_ || SettingsPage::ControlsShownAlways();
+}
+
 void TouchControls::ShowWhenPlaying() {
   if (engine::Input::frame().down.any()) keysInUse_ = true;
   for (const engine::PointerEvent& event : engine::Input::pointerEvents()) {
-    if (event.phase == engine::PointerEvent::Phase::Down) keysInUse_ = false;
+    if (event.phase != engine::PointerEvent::Phase::Down) continue;
+    keysInUse_ = false;
+    if (event.id != engine::PointerEvent::kMouse) touchSeen_ = true;
   }
   MenuScreen* front = MenuScreen::Front();
   // Without pages (a bare scene) the controls simply show.
   bool playing = !front || front->keysToGame;
-  bool shown = playing && !keysInUse_;
+  bool shown = playing && !keysInUse_ && Offered();
   if (Buttons && Buttons->activeSelf() != shown) Buttons->SetActive(shown);
   MakeRoom(shown);
 }

@@ -163,13 +163,14 @@ void LiveInput::HandleMouseButton(const SDL_MouseButtonEvent& button) {
   if (down == mouseDown_) return;
   mouseDown_ = down;
   auto phase = down ? PointerEvent::Phase::Down : PointerEvent::Phase::Up;
-  builder_.AddPointerEvent({phase, 0, FromWindow({float(button.x), float(button.y)})});
+  builder_.AddPointerEvent(
+      {phase, PointerEvent::kMouse, FromWindow({float(button.x), float(button.y)})});
 }
 
 void LiveInput::HandleMouseMotion(const SDL_MouseMotionEvent& motion) {
   if (motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
-  builder_.AddPointerEvent(
-      {PointerEvent::Phase::Move, 0, FromWindow({float(motion.x), float(motion.y)})});
+  builder_.AddPointerEvent({PointerEvent::Phase::Move, PointerEvent::kMouse,
+                            FromWindow({float(motion.x), float(motion.y)})});
 }
 
 void LiveInput::HandleFinger(const SDL_TouchFingerEvent& finger, PointerEvent::Phase phase) {

@@ -11,8 +11,10 @@ struct PointerEvent {
   enum class Phase : uint8_t { Down, Move, Up };
 
   Phase phase = Phase::Down;
-  /// The mouse is pointer 0; fingers get the smallest free id from 1 on.
-  int id = 0;
+  /// The mouse's pointer id; fingers get the smallest free id from 1 on.
+  static constexpr int kMouse = 0;
+
+  int id = kMouse;
   Vec2 position{};
 
   bool operator==(const PointerEvent&) const = default;

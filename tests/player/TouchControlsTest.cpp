@@ -25,6 +25,7 @@ class Touch : public ::testing::Test {
     if (!game.scene().Find("TouchControls")) BuildTouchControls(game.scene());
     controls = game.scene().FindObjectOfType<TouchControls>();
     ASSERT_NE(controls, nullptr);
+    controls->touchFirst = true;  // as on a phone: shown before the first touch
     game.StartFixture("flat");
     game.Run(20);
   }

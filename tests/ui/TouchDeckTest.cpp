@@ -7,6 +7,7 @@
 #include "engine/ui/UiRect.h"
 #include "level/Pipe.h"
 #include "level/TextTutorial.h"
+#include "tests/support/CaseNames.h"
 #include "tests/ui/UiHarness.h"
 #include "ui/SettingsPage.h"
 #include "ui/TouchControls.h"
@@ -27,13 +28,24 @@ class TouchDeck : public ::testing::Test {
   engine::testing::TempFolder folder;
 };
 
+/// A finger's tap at `at`.
+void Tap(UiHarness& game, engine::Vec2 at) {
+  game.keys.PointerDown(1, at);
+  game.Run(1);
+  game.keys.PointerUp(1, at);
+  game.Run(1);
+}
+
 TEST_F(TouchDeck, TheControlsShowOnlyInPlayAndTheViewKeepsTheHeroAboveThem) {
   UiHarness game(folder.Path());
   game.Run(2);
   EXPECT_FALSE(ControlsShown()) << "not under the menus";
   game.StartClassic();
   ASSERT_TRUE(game.hero().IsPlaying);
-  EXPECT_TRUE(ControlsShown()) << "a mouse-only player gets them";
+  EXPECT_FALSE(ControlsShown()) << "a desktop that has seen no touch does not get them";
+  EXPECT_EQ(engine::Camera::main()->viewShift.y, 0) << "nor loses the view's bottom to them";
+  Tap(game, {640, 400});
+  EXPECT_TRUE(ControlsShown()) << "the first touch brings them";
   float deckTop = 720 - TouchControls::Instance->Deck->sizeDelta.y;
   EXPECT_LT(HeroFeetOnScreen(game), deckTop) << "the hero stands above the deck";
   EXPECT_LT(engine::Camera::main()->viewShift.y, 0);
@@ -45,10 +57,7 @@ TEST_F(TouchDeck, TheControlsShowOnlyInPlayAndTheViewKeepsTheHeroAboveThem) {
   game.Run(1);
   EXPECT_FALSE(ControlsShown());
   EXPECT_EQ(engine::Camera::main()->viewShift.y, 0);
-  game.keys.PointerDown(1, {640, 400});
-  game.Run(1);
-  game.keys.PointerUp(1, {640, 400});
-  game.Run(1);
+  Tap(game, {640, 400});
   EXPECT_TRUE(ControlsShown());
 
   // A popup hides them.
@@ -56,9 +65,65 @@ TEST_F(TouchDeck, TheControlsShowOnlyInPlayAndTheViewKeepsTheHeroAboveThem) {
   EXPECT_FALSE(ControlsShown());
 }
 
+struct OfferCase {
+  const char* name;
+  bool phone;
+  bool settingAlways;
+  /// The pointer that touched the menus before the level: -1 none, 0 the mouse, 1 a finger.
+  int pointerBefore;
+  bool shown;
+};
+
+class TouchDeckOffer : public TouchDeck, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(TouchDeckOffer, AtALevelStartTheControlsShowToTouchPlayersAndAsTheSettingsSay) {
+  const OfferCase& c = GetParam();
+  UiHarness game(folder.Path());
+  TouchControls::Instance->touchFirst = c.phone;
+  if (c.settingAlways)
+    engine::Prefs::SetInt(SettingsPage::kTouchShowKey, SettingsPage::kShowAlways);
+  game.Run(2);
+  if (c.pointerBefore >= 0) {
+    // On the home page, away from its buttons.
+    game.keys.PointerDown(c.pointerBefore, {640, 690});
+    game.Run(1);
+    game.keys.PointerUp(c.pointerBefore, {640, 690});
+    game.Run(1);
+  }
+  game.StartClassic();
+  ASSERT_TRUE(game.hero().IsPlaying);
+  EXPECT_EQ(ControlsShown(), c.shown);
+  EXPECT_EQ(engine::Camera::main()->viewShift.y < 0, c.shown)
+      << "room made for them only when shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TouchDeckOffer,
+                         ::testing::Values(OfferCase{"DesktopNoTouch", false, false, -1, false},
+                                           OfferCase{"DesktopMouseClick", false, false, 0, false},
+                                           OfferCase{"DesktopFingerOnTheMenus", false, false, 1,
+                                                     true},
+                                           OfferCase{"DesktopSettingAlways", false, true, -1, true},
+                                           OfferCase{"PhoneFromTheStart", true, false, -1, true}),
+                         testing_support::CaseName());
+
+TEST_F(TouchDeck, TheSettingsButtonTogglesWhenTheControlsShowAndSaysSo) {
+  UiHarness game(folder.Path());
+  game.Run(2);
+  game.Click("HomePage/ButtonSettings");
+  game.FinishSwitch();
+  EXPECT_EQ(game.Text("SettingsPage/ButtonShow"), "SHOW: ON TOUCH");
+  game.Click("SettingsPage/ButtonShow");
+  EXPECT_EQ(game.Text("SettingsPage/ButtonShow"), "SHOW: ALWAYS");
+  EXPECT_TRUE(SettingsPage::ControlsShownAlways()) << "saved";
+  game.Click("SettingsPage/ButtonShow");
+  EXPECT_EQ(game.Text("SettingsPage/ButtonShow"), "SHOW: ON TOUCH");
+  EXPECT_FALSE(SettingsPage::ControlsShownAlways());
+}
+
 TEST_F(TouchDeck, EveryButtonAnswersTouchesBeyondItsPictureAndNoneOverlap) {
   UiHarness game(folder.Path());
   game.StartClassic();
+  Tap(game, {640, 400});
   TouchControls& controls = *TouchControls::Instance;
   std::vector<engine::ScreenRect> hits;
   for (const TouchControls::Control* c :
