@@ -10,6 +10,7 @@ PACKAGES=(
   libvorbis-dev
   fonts-wqy-microhei fontconfig libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb libx11-dev
   tiled
 )
 

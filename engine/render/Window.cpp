@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/log/Log.h"
+#include "engine/render/BareX11.h"
 #include "engine/render/GraphicsMachine.h"
 #include "engine/render/Letterbox.h"
 
@@ -98,11 +99,20 @@ void Window::HandleOwnEvent(const SDL_Event& event) {
 
 void Window::SetFullscreen(bool fullscreen) {
   if (!window_) return;
+  if (fullscreen && !fullscreen_) {
+    SDL_GetWindowPosition(window_, &windowedPlace_.x, &windowedPlace_.y);
+    SDL_GetWindowSize(window_, &windowedPlace_.w, &windowedPlace_.h);
+  }
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning(std::string("Cannot change fullscreen: ") + SDL_GetError());
     return;
   }
   fullscreen_ = fullscreen;
+  SDL_Rect place = windowedPlace_;
+  if (fullscreen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &place) != 0) return;
+  if (BareX11::PlaceWindow(window_, place)) {
+    Log::Info("No window manager: the game placed and sized its window itself.");
+  }
 }
 
 Vec2 Window::outputSize() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,6 +77,8 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   bool softwareRenderer_ = false;
   bool fullscreen_ = false;
+  /// Where the window was before it went fullscreen, to go back to.
+  SDL_Rect windowedPlace_{};
   bool closeRequested_ = false;
   std::vector<EventHandler> handlers_;
 };
