@@ -188,6 +188,23 @@ TEST_F(Platforms, TwoPlatformsMeetingHandTheRiderOverWithoutDroppingHim) {
   EXPECT_GT(game.heroPosition().y, -3.0f) << "still on top";
 }
 
+TEST_F(Platforms, ARiderCarriedIntoASawIsLetGoAsHeDiesAndNotCarriedOn) {
+  // The saw's blade reaches down to the rider's knees over the shuttle's path.
+  Build({ObjectLayer("platform_horizontal", {At(10, -3)}),
+         ObjectLayer("enemies", {At(12, -2.2f, {{"1", "saw"}})})});
+  engine::GameObject& plank = Only("PlatformHorizontal");
+  StandOn(plank, 0);
+  ASSERT_EQ(heroParent(), &plank.transform());
+  const int deaths = hero().deathCount();
+  ASSERT_GT(game.RunUntil([&] { return hero().deathCount() > deaths; }, 120), 0) << "cut down";
+  EXPECT_EQ(heroParent(), nullptr) << "let go as he dies";
+  const float x = game.heroPosition().x;
+  const float plankX = Where(plank).x;
+  game.Run(20);
+  EXPECT_GT(std::fabs(Where(plank).x - plankX), 0.3f) << "the shuttle moves on";
+  EXPECT_NEAR(game.heroPosition().x, x, 0.01f) << "his fall is his own";
+}
+
 TEST_F(Platforms, AFallingPlatformDropsOnlyWhenLandedOn) {
   Build({ObjectLayer("platform_gravity", {At(10, kFloorTop + 1.6f)})});
   engine::GameObject& plank = Only("Platformgravity");
