@@ -23,10 +23,12 @@ void Complain(const std::string& file, const std::string& problem) {
   Log::Warning(file + ": " + problem);
 }
 
-bool IsIntegral(const JsonNode& node) {
-  if (!node.IsNumber()) return false;
-  double value = node.AsDouble();
+bool IsIntegralValue(double value) {
   return std::isfinite(value) && std::floor(value) == value;
+}
+
+bool IsIntegral(const JsonNode& node) {
+  return node.IsNumber() && IsIntegralValue(node.AsDouble());
 }
 
 bool IsWholeNumber(const JsonNode& node) {
@@ -163,15 +165,16 @@ std::optional<std::vector<int>> LevelFile::TileIds(const JsonNode& data, int wid
     return "column " + std::to_string(index % static_cast<size_t>(width)) + ", row " +
            std::to_string(index / static_cast<size_t>(width));
   };
-  for (JsonNode entry : data) {
-    if (!IsIntegral(entry)) {
-      Complain(file, layer + " holds a tile id that is not a whole number (" + entry.Text() +
-                         ") at " + cell(ids.size()) + "; skipped");
+  for (size_t index = 0; index < expected; ++index) {
+    double value = 0;
+    int64_t raw = 0;
+    if (!data.ElementNumber(index, value, raw) || !IsIntegralValue(value)) {
+      Complain(file, layer + " holds a tile id that is not a whole number (" + data[index].Text() +
+                         ") at " + cell(index) + "; skipped");
       return std::nullopt;
     }
-    int64_t raw = entry.AsInt64();
     if (raw < 0 || raw > 0xFFFFFFFFll) {
-      Complain(file, layer + " holds the tile id " + entry.Text() + " at " + cell(ids.size()) +
+      Complain(file, layer + " holds the tile id " + data[index].Text() + " at " + cell(index) +
                          "; skipped");
       return std::nullopt;
     }

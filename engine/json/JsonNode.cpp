@@ -133,6 +133,18 @@ std::uint64_t JsonNode::NumberHandle() const {
   return value_->get_ref<const Value::number_unsigned_t&>();
 }
 
+bool JsonNode::ElementNumber(std::size_t index, double& value, std::int64_t& integer) const {
+  if (!value_ || !value_->is_array() || index >= value_->size()) return false;
+  const Value& element = (*value_)[index];
+  // Every number of the tree is the handle of its record.
+  if (!element.is_number_unsigned()) return false;
+  const JsonDocument::Number& number =
+      document_->NumberAt(element.get_ref<const Value::number_unsigned_t&>());
+  value = number.value;
+  integer = number.integer;
+  return true;
+}
+
 bool JsonNode::AsBool() const {
   return IsBool() && value_->get<bool>();
 }

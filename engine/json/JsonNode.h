@@ -77,6 +77,11 @@ class JsonNode {
   /// A boolean's value; false otherwise.
   bool AsBool() const;
 
+  /// The number at position `index` of an array as AsDouble() and AsInt64() read it, without a
+  /// node made for it (a level's tile layers hold tens of thousands). False, leaving both
+  /// alone, when this is no array or the element is missing or not a number.
+  bool ElementNumber(std::size_t index, double& value, std::int64_t& integer) const;
+
  private:
   /// A number's place in its document's number records.
   std::uint64_t NumberHandle() const;

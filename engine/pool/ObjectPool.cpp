@@ -84,8 +84,21 @@ GameObject* ObjectPool::Spawn(std::string_view templateName, Transform* parent,
   return object;
 }
 
+namespace {
+// The marker is added after the template's own components: looked for from the back, it is
+// the first one tried. A destroyed object has none (its components went with it).
+PooledObject* MarkerOf(const GameObject& object) {
+  if (object.destroyed()) return nullptr;
+  const auto& components = object.components();
+  for (auto it = components.rbegin(); it != components.rend(); ++it) {
+    if (typeid(**it) == typeid(PooledObject)) return static_cast<PooledObject*>(it->get());
+  }
+  return nullptr;
+}
+}  // namespace
+
 void ObjectPool::Recycle(GameObject& object) {
-  auto* marker = object.GetComponent<PooledObject>();
+  PooledObject* marker = MarkerOf(object);
   if (!marker) {
     Log::Warning("Recycle: '" + object.name() + "' does not come from a pool; deactivated.");
     object.SetActive(false);

@@ -91,6 +91,33 @@ TEST(JsonReaderTest, NumberTextIsExactlyAsWritten) {
   }
 }
 
+// An array's numbers read in place give what their nodes give; anything else gives nothing.
+TEST(JsonReaderTest, ElementNumbersReadInPlaceAgreeWithTheirNodes) {
+  const JsonNode array =
+      ParseOrFail(R"([3, -3.99, 1e300, 4294967296, "7", null, true, [1], {"a": 1}, -0])");
+  const bool isNumber[] = {true, true, true, true, false, false, false, false, false, true};
+  ASSERT_EQ(array.Count(), std::size(isNumber));
+  for (std::size_t i = 0; i <= array.Count(); ++i) {
+    double value = 0.5;
+    std::int64_t integer = 5;
+    const bool read = array.ElementNumber(i, value, integer);
+    if (i == array.Count() || !isNumber[i]) {
+      EXPECT_FALSE(read) << "element " << i;
+      EXPECT_EQ(value, 0.5) << "element " << i << " left alone";
+      EXPECT_EQ(integer, 5) << "element " << i << " left alone";
+      continue;
+    }
+    EXPECT_TRUE(read) << "element " << i;
+    EXPECT_EQ(value, array[i].AsDouble()) << "element " << i;
+    EXPECT_EQ(integer, array[i].AsInt64()) << "element " << i;
+  }
+  double value = 0;
+  std::int64_t integer = 0;
+  EXPECT_FALSE(ParseOrFail(R"({"a": 1})").ElementNumber(0, value, integer)) << "an object";
+  EXPECT_FALSE(ParseOrFail("12").ElementNumber(0, value, integer)) << "a number";
+  EXPECT_FALSE(JsonNode().ElementNumber(0, value, integer)) << "the empty node";
+}
+
 TEST(JsonReaderTest, IntegerAndDoubleValuesFollowTheType) {
   struct Case {
     const char* json;
