@@ -104,9 +104,12 @@ bool HeroSweep::KeepOut(engine::GameObject& plank, Vec2 travel) {
   }
   std::sort(ways.begin(), ways.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
+  const float leftmost = hero->LeftLimit();
   for (auto [depth, side] : ways) {
     if (depth == kNoWay) break;
-    if (!FirstSolid(*body, side, depth + kClearance, plank.transform())) {
+    // The view's left edge holds him as a wall would: the view never scrolls back for him.
+    bool inView = side.x >= 0 || hero->PlayerTransform->position().x - depth >= leftmost;
+    if (inView && !FirstSolid(*body, side, depth + kClearance, plank.transform())) {
       Push(*hero, side, depth);
       return true;
     }

@@ -203,6 +203,9 @@ class PlayerController : public engine::Component, public engine::SceneInstance<
 
   /// Deaths so far (hits that killed and time-outs).
   int deathCount() const { return deathCount_; }
+  /// The least x the hero may stand at: a body width inside the view's left edge, which
+  /// never scrolls back; no limit without a camera.
+  float LeftLimit() const;
 
  private:
   void ReadHorizontalInput();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
@@ -147,9 +148,13 @@ bool PlayerController::SidePathFree(float direction, float length) {
 }
 
 bool PlayerController::AboveLeftEdge() const {
+  return Position().x > LeftLimit();
+}
+
+float PlayerController::LeftLimit() const {
   ManagerController* hub = ManagerController::Instance;
-  if (!hub) return true;
-  return Position().x > hub->LengMove - hub->Cam_Width + _boundsize.x;
+  if (!hub) return -std::numeric_limits<float>::infinity();
+  return hub->LengMove - hub->Cam_Width + _boundsize.x;
 }
 
 void PlayerController::MoveBy(float dx) {

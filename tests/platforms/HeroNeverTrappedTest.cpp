@@ -197,6 +197,17 @@ TEST_F(HeroNeverTrapped, APlatformPushesTheHeroOrGivesWayButNeverShutsHimInGroun
        [](HeroNeverTrapped& t) {
          EXPECT_NEAR(t.game.heroPosition().x, 10.95f, 0.05f) << "it turned back before him";
        }},
+      // The view never scrolls back: its left edge holds him as a wall would.
+      {"motor platform sweeps him to the view's left edge",
+       {ObjectLayer("platform_motor", {At(2.3f, kKneeHigh)})},
+       putAt(1.0f),
+       4.0f,
+       Key::Right,
+       [](HeroNeverTrapped& t) {
+         // The limit keeps a body width inside the view, which scrolled on a little since.
+         EXPECT_GE(t.game.heroPosition().x, t.hero().LeftLimit() - kHeroHalfWidth)
+             << "still in view";
+       }},
       {"rider carried into a wall",
        {ObjectLayer("platform_horizontal", {At(10, -3)}),
         ObjectLayer("physics", {Box(11.6f, kPlankTop + 0.05f, 12.6f, 2)})},
