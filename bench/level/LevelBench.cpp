@@ -155,10 +155,13 @@ void BM_BuildScaledLevel(benchmark::State& state) {
     auto start = std::chrono::steady_clock::now();
     g.game->map().LoadFile(path);
     auto built = std::chrono::steady_clock::now();
+    // A frame between, as in the game (see TimeRebuilds), not timed.
+    g.scene->Frame(engine::Time::fixedDeltaTime());
+    auto played = std::chrono::steady_clock::now();
     g.game->map().LoadFile(path);
     auto rebuilt = std::chrono::steady_clock::now();
     for (int frame = 0; frame < 10; ++frame) g.scene->Frame(1.0f / 60);
-    auto played = std::chrono::steady_clock::now();
+    auto framesDone = std::chrono::steady_clock::now();
     state.counters["objects"] = g.game->map().GameMapTransform->childCount();
     g.game.reset();
     g.scene.reset();
@@ -167,9 +170,9 @@ void BM_BuildScaledLevel(benchmark::State& state) {
       return std::chrono::duration<double, std::milli>(to - from).count();
     };
     state.counters["build_ms"] = ms(start, built);
-    state.counters["rebuild_ms"] = ms(built, rebuilt);
-    state.counters["frame_ms"] = ms(rebuilt, played) / 10;
-    state.counters["teardown_ms"] = ms(played, gone);
+    state.counters["rebuild_ms"] = ms(played, rebuilt);
+    state.counters["frame_ms"] = ms(rebuilt, framesDone) / 10;
+    state.counters["teardown_ms"] = ms(framesDone, gone);
   }
   std::filesystem::remove(path);
 }
