@@ -13,6 +13,8 @@ inline constexpr float kRunSpeed = 5.0f;
 inline constexpr float kRunLerpRate = 3.0f;
 /// Below this speed (units per second) a hero who lets go stops.
 inline constexpr float kCoastThreshold = 0.1f;
+/// A hero who lets go on the ground slows this many times faster than in the air.
+inline constexpr float kGroundBraking = 5.0f;
 
 /// Upward speed at take-off, units per second.
 inline constexpr float kJumpSpeed = 10.0f;

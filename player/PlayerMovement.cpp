@@ -25,8 +25,6 @@ using engine::Vec2;
 using namespace HeroMovement;
 
 namespace {
-// Ground braking is this many times the air braking.
-constexpr float kGroundBraking = 5.0f;
 // Coasting looks two body widths ahead.
 constexpr float kCoastReach = 2.0f;
 constexpr float kGroundCastHeight = 0.01f;

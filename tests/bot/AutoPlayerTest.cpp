@@ -64,13 +64,14 @@ TEST_P(BotCrossesCourse, AndReachesTheFinishAlive) {
   EXPECT_EQ(outcome.deaths, 0) << course.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, BotCrossesCourse,
-                         ::testing::Values(Course{"wall"}, Course{"step"}, Course{"pit"},
-                                           Course{"walker"}, Course{"ledge"},
-                                           Course{"frog_ceiling"}, Course{"pole_after_drop"},
-                                           Course{"bullets"}, Course{"chain", "modern"},
-                                           Course{"skeleton", "modern"}),
-                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, BotCrossesCourse,
+    ::testing::Values(Course{"wall"}, Course{"step"}, Course{"pit"}, Course{"walker"},
+                      Course{"ledge"}, Course{"frog_ceiling"}, Course{"pole_after_drop"},
+                      Course{"bullets"}, Course{"chain", "modern"}, Course{"skeleton", "modern"},
+                      Course{"ride_gap", "modern"}, Course{"lift_ledge", "modern"},
+                      Course{"wait_shuttle", "modern"}),
+    testing_support::CaseName());
 
 // No jump clears a five-cell wall: the bot keeps trying, walking back a little between tries.
 TEST(BotWhenStuck, BacksOffBrieflyAndTriesAgain) {
@@ -115,6 +116,29 @@ TEST(BotEarlyJump, ClearsAHiddenBlockOverAPitWithoutStrikingIt) {
   EXPECT_TRUE(outcome.completed) << Describe(outcome);
   EXPECT_EQ(outcome.deaths, 0);
   EXPECT_FALSE(block->IsActived) << "the hidden block was struck";
+}
+
+// The lift is ridden, not hopped on: the hero gets on it once and jumps off it once, with the
+// jump that ends on the ledge. (Hopping on the lift until a hop happens to reach the ledge also
+// finishes the level, jumping off the lift again and again.)
+TEST(BotRidesALift, UpToTheLedgeGettingOnOnceAndOffOnce) {
+  bot::AutoPlayer player;
+  BotRun run(player, Fixture("lift_ledge", "modern"), kSeed);
+  int boardings = 0;
+  int jumpsOff = 0;
+  bool wasCarried = false;
+  bool wasJumping = false;
+  while (run.outcome().frames < kTimeLimitFrames && run.Frame()) {
+    bool carried = run.hero().PlayerTransform->parent() != nullptr;
+    bool jumping = player.keys().IsHeld(Key::Space);
+    if (carried && !wasCarried) ++boardings;
+    if (jumping && !wasJumping && carried) ++jumpsOff;
+    wasCarried = carried;
+    wasJumping = jumping;
+  }
+  EXPECT_TRUE(run.outcome().completed) << Describe(run.outcome());
+  EXPECT_EQ(boardings, 1);
+  EXPECT_EQ(jumpsOff, 1);
 }
 
 struct FireCase {

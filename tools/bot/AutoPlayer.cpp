@@ -1,7 +1,10 @@
 #include "tools/bot/AutoPlayer.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "player/HeroMovement.h"
 #include "player/PlayerController.h"
 #include "tools/bot/BonusPipe.h"
 
@@ -34,6 +37,27 @@ constexpr float kBarSight = 4.5f;
 // Running on is safe when no bar meets the hero in this many frames (0.8 s: 4 units of running,
 // past a chain's whole swing).
 constexpr int kBarLookFrames = 48;
+// Moving platforms are followed within this reach of the hero: the longest path (a shuttle's
+// four units, a big motor platform's three either side) plus a jump's length.
+constexpr float kPlatformSight = 10.0f;
+// The bot waits for a platform only at a pit this close (a running stop takes a third of a
+// unit); from further off it runs on, since an early jump may still clear the pit.
+constexpr float kWaitReach = 1.0f;
+// A platform is waited for when it comes within a jump of the edge within this many frames (4 s,
+// longer than any platform's round trip near a pit); the frames are tried this far apart (a
+// tenth of a second, under a plank's width of travel), and the answer holds this long.
+constexpr int kWaitHorizon = 240;
+constexpr int kWaitStep = 6;
+constexpr int kWillComeRecheck = 15;
+// Waiting for a platform, the bot walks up to the edge of the pit and stops with the body's
+// front this far short of it: a jump from the very edge reaches furthest.
+constexpr float kEdgeMargin = 0.05f;
+// The bot's own plans (waiting for a platform, steering onto one when nothing else is in reach)
+// see platforms where they will be; its other decisions go by where things are now.
+constexpr FlightPredictor::Foresight kForesight = FlightPredictor::Foresight::Platforms;
+// A jump off a platform must come down at least this much further right: a hop back onto the
+// platform, or beside it, gets him nowhere.
+constexpr float kRideProgress = 0.5f;
 }  // namespace
 
 void AutoPlayer::Sample(engine::InputFrame& frame) {
@@ -50,6 +74,8 @@ void AutoPlayer::Sample(engine::InputFrame& frame) {
 
 void AutoPlayer::StandBy() {
   keys_.ReleaseAll();
+  waiting_ = false;
+  platformJump_ = false;
   jumpFrames_ = 0;
   backOffFrames_ = 0;
   watchFrames_ = 0;
@@ -57,8 +83,10 @@ void AutoPlayer::StandBy() {
 
 void AutoPlayer::Decide(PlayerController& hero) {
   pipeOverlaps_.reserve(8);
+  engine::Vec2 feet = hero.ColliderTransform->position().xy();
   Sight sight = lookout_.Look(hero);
-  clock_.Look(hero.ColliderTransform->position().xy(), kBarSight, hero.MonsterMask);
+  clock_.Look(feet, kBarSight, hero.MonsterMask);
+  platforms_.Look(feet, kPlatformSight, hero.GroundMask);
   if (TakeBonusPipes && sight.standing && OverBonusPipe(hero, pipeOverlaps_)) {
     keys_.ReleaseAll();
     keys_.Press(Key::Down);
@@ -70,6 +98,11 @@ void AutoPlayer::Decide(PlayerController& hero) {
     FightBoss(hero, *boss);
     return;
   }
+  bool waited = waiting_;
+  waiting_ = WaitForPlatform(hero, sight);
+  // A jump out of a wait, or for where a platform will be, steers by where the platforms will
+  // be.
+  if (sight.standing) platformJump_ = waited || landsOnPlatform_;
   Steer(hero, sight);
   HandleJump(hero, sight);
   HandleFire(hero, sight);
@@ -92,6 +125,16 @@ void AutoPlayer::FightBoss(PlayerController& hero, BossBase& boss) {
 }
 
 void AutoPlayer::Steer(PlayerController& hero, const Sight& sight) {
+  if (waiting_) {
+    // Creeping up to the edge is no lack of headway, and backing off would only lengthen the
+    // jump when the platform comes.
+    backOffFrames_ = 0;
+    watchFrames_ = 0;
+    Steering steering = sight.pitNear ? UpToTheEdge(hero, sight) : Steering::Coast;
+    Hold(Key::Right, steering == Steering::Right);
+    Hold(Key::Left, false);
+    return;
+  }
   // A back-off ends at the edge of a pit behind.
   if (backOffFrames_ > 0 && sight.pitBehind) backOffFrames_ = 0;
   if (backOffFrames_ > 0) {
@@ -111,6 +154,80 @@ void AutoPlayer::Steer(PlayerController& hero, const Sight& sight) {
   if (steering == Steering::Right) WatchHeadway(hero);
 }
 
+AutoPlayer::JumpOutcome AutoPlayer::JumpFromHere(PlayerController& hero, const Sight& sight,
+                                                 float beyond, int carrier) {
+  JumpOutcome outcome = JumpOutcome::Falls;
+  for (Steering steering : {Steering::Right, Steering::Coast}) {
+    FlightPredictor::Landing landing = predictor_.PredictJump(hero, steering, kForesight);
+    if (landing.feet.x <= beyond || (carrier >= 0 && landing.plank == carrier)) continue;
+    Lookout::Risk risk = Assess(hero, landing, sight);
+    if (risk == Lookout::Risk::Fall) continue;
+    // The end of a platform that is not there yet is no landing to jump for: in the air the
+    // bot would rather steer back onto the floor it left.
+    if (landing.plank >= 0 && !SafeLanding(risk)) {
+      outcome = JumpOutcome::OnAPlankEdge;
+      continue;
+    }
+    landsOnPlatform_ = landing.plank >= 0;
+    return JumpOutcome::Lands;
+  }
+  return outcome;
+}
+
+bool AutoPlayer::SafeLanding(Lookout::Risk risk) {
+  return risk == Lookout::Risk::Safe || risk == Lookout::Risk::PastFinish;
+}
+
+bool AutoPlayer::WaitForPlatform(PlayerController& hero, const Sight& sight) {
+  landsOnPlatform_ = false;
+  if (platforms_.empty() || !sight.standing || backOffFrames_ > 0) return false;
+  // A monster at hand is dealt with first.
+  if (sight.monsterAhead || sight.monsterAbove) return false;
+  int carrier = platforms_.Carrying(hero);
+  if (carrier >= 0) {
+    // Riding: at the platform's end (or against a wall) he stays on it while no jump off it
+    // comes down further on.
+    if (!sight.pitNear && !sight.wallAhead) return false;
+    float x = hero.ColliderTransform->position().x;
+    return JumpFromHere(hero, sight, x + kRideProgress, carrier) != JumpOutcome::Lands;
+  }
+  // On the floor: at a pit that no jump from here gets over, while a platform will come.
+  if (!sight.pitNear) return false;
+  float front = hero.ColliderTransform->position().x + hero._boundsize.x / 2;
+  if (sight.pitStart - front > kWaitReach) return false;
+  return JumpFromHere(hero, sight, sight.pitStart, -1) != JumpOutcome::Lands &&
+         PlatformWillCome(hero, sight);
+}
+
+bool AutoPlayer::PlatformWillCome(PlayerController& hero, const Sight& sight) {
+  // Worth waiting for only when, some time soon, a jump from the very edge comes down on a
+  // platform; else the pit is jumped as any other. Looked at again every so often, not every
+  // frame: the platforms' paths do not change.
+  if (willComeFrames_ > 0) {
+    --willComeFrames_;
+    return willCome_;
+  }
+  willComeFrames_ = kWillComeRecheck;
+  engine::Vec2 edge{sight.pitStart - hero._boundsize.x / 2 - kEdgeMargin,
+                    hero.ColliderTransform->position().y};
+  for (int delay = 0; delay <= kWaitHorizon; delay += kWaitStep) {
+    FlightPredictor::Landing landing =
+        predictor_.PredictJumpFrom(hero, edge, 0, Steering::Right, kForesight, delay);
+    Lookout::Risk risk = lookout_.Judge(hero, landing, sight);
+    willCome_ = landing.plank >= 0 && landing.feet.x > sight.pitStart && SafeLanding(risk);
+    if (willCome_) return true;
+  }
+  return false;
+}
+
+Steering AutoPlayer::UpToTheEdge(const PlayerController& hero, const Sight& sight) const {
+  // Letting go on the ground, the speed falls by a share of itself each frame: the slide to a
+  // stop is the speed over that rate.
+  float slide = std::max(0.0f, hero._curSpeed) / (hero._timeToLerp * HeroMovement::kGroundBraking);
+  float front = hero.ColliderTransform->position().x + hero._boundsize.x / 2;
+  return sight.pitStart - front > slide + kEdgeMargin ? Steering::Right : Steering::Coast;
+}
+
 Steering AutoPlayer::SteerInTheAir(PlayerController& hero, const Sight& sight) {
   bool holdingJump = keys_.IsHeld(Key::Space);
   // Right first, as the level runs; near a skeleton, towards its head.
@@ -119,11 +236,29 @@ Steering AutoPlayer::SteerInTheAir(PlayerController& hero, const Sight& sight) {
     order[0] = fight_.Preferred(hero, *boss);
     order[2] = order[0] == Steering::Right ? Steering::Left : Steering::Right;
   }
+  Lookout::Risk risk = Lookout::Risk::Fall;
+  if (platformJump_ && !platforms_.empty()) {
+    // A jump for a platform goes where the platform will be.
+    return BestOf(hero, sight, order, holdingJump, kForesight, risk);
+  }
+  Steering best =
+      BestOf(hero, sight, order, holdingJump, FlightPredictor::Foresight::NowOnly, risk);
+  // Nothing to come down on where things are now: a moving platform may come under him.
+  if (risk == Lookout::Risk::Fall && !platforms_.empty()) {
+    best = BestOf(hero, sight, order, holdingJump, kForesight, risk);
+  }
+  return best;
+}
+
+Steering AutoPlayer::BestOf(PlayerController& hero, const Sight& sight, const Steering (&order)[3],
+                            bool holdingJump, FlightPredictor::Foresight foresight,
+                            Lookout::Risk& bestRisk) {
   Steering best = order[0];
-  Lookout::Risk bestRisk = Assess(hero, predictor_.Predict(hero, best, holdingJump), sight);
+  bestRisk = Assess(hero, predictor_.Predict(hero, best, holdingJump, foresight), sight);
   for (Steering other : {order[1], order[2]}) {
     if (bestRisk == Lookout::Risk::Safe) break;
-    Lookout::Risk risk = Assess(hero, predictor_.Predict(hero, other, holdingJump), sight);
+    Lookout::Risk risk =
+        Assess(hero, predictor_.Predict(hero, other, holdingJump, foresight), sight);
     if (risk < bestRisk) {
       best = other;
       bestRisk = risk;
@@ -166,6 +301,7 @@ void AutoPlayer::HandleJump(PlayerController& hero, const Sight& sight) {
   }
   ++releasedFrames_;
   if (!sight.standing || releasedFrames_ <= kReleaseFrames || backOffFrames_ > 0) return;
+  if (waiting_) return;
   bool monster = sight.monsterAhead || sight.monsterAbove;
   if (monster && !sight.wallAhead && !sight.pitAhead && !sight.pitBehind &&
       !JumpLandsWell(hero, sight)) {

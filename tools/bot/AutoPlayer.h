@@ -8,6 +8,7 @@
 #include "tools/bot/FlightPredictor.h"
 #include "tools/bot/HazardClock.h"
 #include "tools/bot/Lookout.h"
+#include "tools/bot/PlatformClock.h"
 #include "tools/bot/Sight.h"
 #include "tools/bot/Steering.h"
 
@@ -23,7 +24,9 @@ namespace bot {
 /// come down beside it; lets go of Space and presses it again for the next jump; in the air,
 /// steers (right, nothing or left, whichever `FlightPredictor` shows coming down best) onto
 /// floor, away from monsters and short of the finish pole; backs off a little when it makes no
-/// headway; throws fireballs at monsters ahead while it has fire power.
+/// headway; throws fireballs at monsters ahead while it has fire power. Near moving platforms
+/// (`PlatformClock`) it waits at the edge of a pit no jump clears while one will come within
+/// reach, and rides a platform until a jump off it comes down further on.
 ///
 /// It counts frames and reads the game's state only (no clock, no randomness), so a run it
 /// plays is recorded and replayed like any other input.
@@ -45,8 +48,26 @@ class AutoPlayer : public engine::InputSource {
   /// On the ground near a live skeleton: close in and stomp it, or keep clear of it.
   void FightBoss(PlayerController& hero, BossBase& boss);
   void Steer(PlayerController& hero, const Sight& sight);
+  /// How a held jump started now (steered right, or straight up and then as the air allows)
+  /// comes down further right than `beyond`, not on the platform `carrier` (or -1): nowhere,
+  /// only on the end of a platform that will have moved there, or somewhere.
+  enum class JumpOutcome { Falls, OnAPlankEdge, Lands };
+  JumpOutcome JumpFromHere(PlayerController& hero, const Sight& sight, float beyond, int carrier);
+  /// On the floor or a platform's top, not on an edge.
+  static bool SafeLanding(Lookout::Risk risk);
+  /// Standing before a pit that no jump from here gets over while a moving platform will come
+  /// within reach, or riding one to its end (or against a wall) while no jump gets off it
+  /// further on: the bot holds still there (stepping up to the edge) and waits.
+  bool WaitForPlatform(PlayerController& hero, const Sight& sight);
+  /// Some time soon a jump from the pit's edge comes down on a moving platform.
+  bool PlatformWillCome(PlayerController& hero, const Sight& sight);
+  /// While waiting: walks on while letting go later still stops him short of the edge.
+  Steering UpToTheEdge(const PlayerController& hero, const Sight& sight) const;
   /// The steering whose predicted landing is the least bad, right first.
   Steering SteerInTheAir(PlayerController& hero, const Sight& sight);
+  /// The first of `order` whose landing is the least bad, and how bad (`bestRisk`).
+  Steering BestOf(PlayerController& hero, const Sight& sight, const Steering (&order)[3],
+                  bool holdingJump, FlightPredictor::Foresight foresight, Lookout::Risk& bestRisk);
   void HandleJump(PlayerController& hero, const Sight& sight);
   /// Keeps Space held while the boost lasts and the hero rises, then lets go.
   void HoldOrEndJump(PlayerController& hero);
@@ -66,7 +87,8 @@ class AutoPlayer : public engine::InputSource {
 
   engine::VirtualInput keys_;
   Lookout lookout_;
-  FlightPredictor predictor_;
+  PlatformClock platforms_;
+  FlightPredictor predictor_{platforms_};
   HazardClock clock_;
   BossFight fight_;
   std::vector<engine::Collider*> pipeOverlaps_;
@@ -78,6 +100,15 @@ class AutoPlayer : public engine::InputSource {
   int backOffFrames_ = 0;
   /// Frames left before the next fireball may be thrown.
   int fireCooldown_ = 0;
+  /// This frame the bot waits at a pit's edge for a moving platform.
+  bool waiting_ = false;
+  /// The jump in the air started out of a wait or for where a moving platform will be.
+  bool platformJump_ = false;
+  /// This frame's look at the jump from here found it coming down on a moving platform.
+  bool landsOnPlatform_ = false;
+  /// The last answer of `PlatformWillCome` and the frames it still holds.
+  bool willCome_ = false;
+  int willComeFrames_ = 0;
   /// Where the headway watch started and how many frames it has run.
   float watchFromX_ = 0;
   int watchFrames_ = 0;

@@ -30,13 +30,13 @@ constexpr int kHorizonFrames = 180;
 constexpr float kFallDepth = 8.0f;
 }  // namespace
 
-FlightPredictor::FlightPredictor() {
+FlightPredictor::FlightPredictor(const PlatformClock& platforms) : platforms_(platforms) {
   hits_.reserve(32);
   path_.reserve(kHorizonFrames);
 }
 
 FlightPredictor::Landing FlightPredictor::Predict(const PlayerController& hero, Steering steering,
-                                                  bool holdingJump) {
+                                                  bool holdingJump, Foresight foresight) {
   State state{hero.ColliderTransform->position().xy(),
               {hero._curSpeed, hero.PlayerRigid->velocity().y},
               hero.PlayerRigid->gravityScale(),
@@ -44,34 +44,51 @@ FlightPredictor::Landing FlightPredictor::Predict(const PlayerController& hero, 
                   ? std::max(0.0f, kJumpBoostTime - hero._timeForJumpHigher)
                   : 0.0f,
               hero._isJumping};
-  return Fly(hero, state, steering);
+  return Fly(hero, state, steering, foresight, 0);
 }
 
 FlightPredictor::Landing FlightPredictor::PredictJump(const PlayerController& hero,
-                                                      Steering steering) {
-  State state{hero.ColliderTransform->position().xy(),
-              {hero._curSpeed, kJumpSpeed},
-              kGravityGrounded,
-              kJumpBoostTime,
-              true};
-  return Fly(hero, state, steering);
+                                                      Steering steering, Foresight foresight) {
+  return PredictJumpFrom(hero, hero.ColliderTransform->position().xy(), hero._curSpeed, steering,
+                         foresight, 0);
+}
+
+FlightPredictor::Landing FlightPredictor::PredictJumpFrom(const PlayerController& hero, Vec2 feet,
+                                                          float speed, Steering steering,
+                                                          Foresight foresight, int delayFrames) {
+  State state{feet, {speed, kJumpSpeed}, kGravityGrounded, kJumpBoostTime, true};
+  return Fly(hero, state, steering, foresight, delayFrames);
 }
 
 FlightPredictor::Landing FlightPredictor::Fly(const PlayerController& hero, State state,
-                                              Steering steering) {
+                                              Steering steering, Foresight foresight,
+                                              int delayFrames) {
+  foresight_ = foresight;
   float startY = state.feet.y;
   Landing landing;
   path_.clear();
   for (int frame = 1; frame <= kHorizonFrames; ++frame) {
     if (state.jumping && state.velocity.y <= 0) state.gravityScale = kGravityFalling;
     // As in the game's frame: the physics moves the hero up or down, then he runs.
-    bool landed = StepUpOrDown(hero, state);
+    int plank = -1;
+    bool landed = StepUpOrDown(hero, state, frame + delayFrames, plank);
     state.feet.x += StepAcross(hero, state, steering);
     path_.push_back(state.feet);
+    // With foresight, running into a platform where it will be (its side or its underside, as
+    // when it comes down on him) ends the flight as badly as a pit.
+    if (foresight_ == Foresight::Platforms && !landed &&
+        platforms_.Blocks(state.feet, hero._boundsize, frame + delayFrames)) {
+      break;
+    }
     if (landed) {
       landing.onFloor = true;
       landing.feet = state.feet;
-      landing.seconds = frame * kFrameSeconds;
+      landing.seconds = static_cast<float>(frame) * kFrameSeconds;
+      landing.plank = plank;
+      if (plank >= 0) {
+        float fromMiddle = state.feet.x - platforms_.TopAt(plank, frame + delayFrames).x;
+        landing.plankEdge = std::fabs(fromMiddle) > platforms_.HalfWidth(plank);
+      }
       return landing;
     }
     if (state.feet.y < startY - kFallDepth) break;
@@ -101,7 +118,8 @@ float FlightPredictor::StepAcross(const PlayerController& hero, State& state, St
   return 0;
 }
 
-bool FlightPredictor::StepUpOrDown(const PlayerController& hero, State& state) {
+bool FlightPredictor::StepUpOrDown(const PlayerController& hero, State& state, int frame,
+                                   int& plank) {
   if (state.boostLeft > 0) {
     state.velocity.y += kJumpBoost * kFrameSeconds;
     state.boostLeft -= kFrameSeconds;
@@ -122,12 +140,28 @@ bool FlightPredictor::StepUpOrDown(const PlayerController& hero, State& state) {
   }
   Physics::BoxCastAll({state.feet.x, state.feet.y + kProbeLift}, {size.x - 2 * kInset, 0.01f}, 0,
                       {0, -1}, -dy + kProbeLift, hero.GroundMask, hits_);
-  if (const engine::RaycastHit* floor = FirstSolid(hits_)) {
+  if (const engine::RaycastHit* floor = FirstFloor()) {
     state.feet.y = floor->point.y;
     return true;
   }
+  // Nothing there now: a moving platform may be there by then.
+  Vec2 before = state.feet;
   state.feet.y += dy;
-  return false;
+  if (foresight_ == Foresight::NowOnly) return false;
+  plank = platforms_.LandingOn(before, state.feet, size.x / 2 - kInset, frame);
+  if (plank < 0) return false;
+  state.feet.y = platforms_.TopAt(plank, frame).y;
+  return true;
+}
+
+const engine::RaycastHit* FlightPredictor::FirstFloor() const {
+  for (const engine::RaycastHit& hit : hits_) {
+    if (hit.collider->isTrigger()) continue;
+    // With foresight a moving platform counts where it will be, not where it is now.
+    if (foresight_ == Foresight::Platforms && PlatformClock::Moves(*hit.collider)) continue;
+    return &hit;
+  }
+  return nullptr;
 }
 
 float FlightPredictor::HeadRoom(const PlayerController& hero, Vec2 feet, float rise) {

@@ -38,6 +38,8 @@ constexpr float kProbeLift = 0.05f;
 // jump carries over 4 units, so it may start well before the edge).
 constexpr float kPitNear = 2.5f;
 constexpr float kPitNearStep = 0.25f;
+// A pit's near edge is found to within a thirty-second of that step (under a hundredth of a unit).
+constexpr int kPitEdgeHalvings = 5;
 // Floor further down than this counts as a pit: a little more than a held jump's height (2.45
 // units), so drops the hero could not climb back up are jumped, lower steps are walked down.
 constexpr float kPitDepth = 2.6f;
@@ -95,6 +97,7 @@ Sight Lookout::Look(PlayerController& hero) {
   sight.pitBehind = behind > kPitDepth;
   for (float reach = kPitProbeReach; reach <= kPitNear && !sight.pitNear; reach += kPitNearStep) {
     sight.pitNear = FloorDepth(hero, {body.front() + reach, body.feet.y}, kPitDepth) > kPitDepth;
+    if (sight.pitNear) sight.pitStart = PitEdge(hero, body, reach);
   }
   float head = body.size.y;
   // A bullet flies level: one that passes over the standing hero's head is walked under, since
@@ -132,7 +135,10 @@ Lookout::Risk Lookout::Judge(const PlayerController& hero, const FlightPredictor
     if (!underFeet || !IsStompable(*collider)) return Risk::BesideMonster;
   }
   if (body.back() > sight.finishEnd) return Risk::PastFinish;
-  bool onEdge = FloorDepth(hero, body.feet, kStandingDepth) > kStandingDepth;
+  // On a platform that will have moved there, the casts (which see it where it is now) cannot
+  // tell; the prediction did.
+  bool onEdge = landing.plank >= 0 ? landing.plankEdge
+                                   : FloorDepth(hero, body.feet, kStandingDepth) > kStandingDepth;
   return onEdge ? Risk::OnEdge : Risk::Safe;
 }
 
@@ -164,6 +170,18 @@ float Lookout::FloorDepth(const PlayerController& hero, Vec2 from, float depth) 
                       hits_);
   const engine::RaycastHit* floor = FirstSolid(hits_);
   return floor ? floor->distance - kProbeLift : Physics::kInfinity;
+}
+
+float Lookout::PitEdge(const PlayerController& hero, const Body& body, float pitReach) {
+  // Floor was found a probe step short of `pitReach` (or under the front itself): halve the
+  // gap between them a few times.
+  float floorReach = std::max(0.0f, pitReach - kPitNearStep);
+  for (int halving = 0; halving < kPitEdgeHalvings; ++halving) {
+    float middle = (floorReach + pitReach) / 2;
+    bool pit = FloorDepth(hero, {body.front() + middle, body.feet.y}, kPitDepth) > kPitDepth;
+    (pit ? pitReach : floorReach) = middle;
+  }
+  return body.front() + floorReach;
 }
 
 bool Lookout::DangerIn(const PlayerController& hero, const Body& body, float near, float far,

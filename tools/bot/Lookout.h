@@ -28,7 +28,8 @@ class Lookout {
   Sight Look(PlayerController& hero);
   /// How the hero would fare coming down at `landing`: in a pit, beside a monster (or on one
   /// that hurts when landed on) as it will have walked by then, past the finish `sight` saw,
-  /// on an edge (the middle of his feet over nothing), or safely.
+  /// on an edge (the middle of his feet over nothing, on the floor or on a moving platform
+  /// where it will be), or safely.
   Risk Judge(const PlayerController& hero, const FlightPredictor::Landing& landing,
              const Sight& sight);
 
@@ -47,6 +48,8 @@ class Lookout {
   bool Standing(const PlayerController& hero, const Body& body);
   /// How far under `from` the first solid floor is, within `depth`; infinity when none.
   float FloorDepth(const PlayerController& hero, engine::Vec2 from, float depth);
+  /// Where the pit first found `pitReach` in front of the body starts, world units.
+  float PitEdge(const PlayerController& hero, const Body& body, float pitReach);
   /// Something `counts` overlapping the box from `near` to `far` units in front of the body,
   /// from `bottom` to `top` units over the feet (negative: under them).
   bool DangerIn(const PlayerController& hero, const Body& body, float near, float far, float bottom,

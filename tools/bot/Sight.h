@@ -18,6 +18,9 @@ struct Sight {
   bool pitBehind = false;
   /// A pit starts a little further ahead, close enough to be jumped early.
   bool pitNear = false;
+  /// Where that pit starts (its near edge, to a hundredth of a unit), world units; infinity when no
+  /// pit is near.
+  float pitStart = std::numeric_limits<float>::infinity();
   /// A live monster or a hazard close in front, at body height.
   bool monsterAhead = false;
   /// A live monster right over the head (a fish coming down, a walker falling off a ledge):
