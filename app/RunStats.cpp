@@ -1,9 +1,14 @@
 #include "app/RunStats.h"
 
 #include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 
 namespace app {
 
@@ -14,10 +19,55 @@ Clock::time_point programStart = Clock::now();
 double Seconds(const timeval& t) {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
 }
+
+double Seconds(const timespec& t) {
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// How long ago the kernel started this process, to its clock tick (1/100 s on Linux); nothing
+// where /proc cannot tell.
+std::optional<double> SecondsSinceProcessStart() {
+  std::ifstream in("/proc/self/stat");
+  std::string line;
+  if (!std::getline(in, line)) return std::nullopt;
+  const std::optional<uint64_t> ticks = RunStats::StartTicks(line);
+  const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+  timespec sinceBoot{};
+  if (!ticks || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &sinceBoot) != 0) {
+    return std::nullopt;
+  }
+  const double elapsed =
+      Seconds(sinceBoot) - static_cast<double>(*ticks) / static_cast<double>(ticksPerSecond);
+  if (elapsed < 0) return std::nullopt;
+  return elapsed;
+}
 }  // namespace
 
+std::optional<uint64_t> RunStats::StartTicks(std::string_view statLine) {
+  // "pid (name) state ppid ...": the name may hold spaces and brackets, so fields are counted
+  // after its last ')'; the start time is field 22, the 20th after the name.
+  const std::size_t nameEnd = statLine.rfind(')');
+  if (nameEnd == std::string_view::npos) return std::nullopt;
+  std::string_view rest = statLine.substr(nameEnd + 1);
+  constexpr int kStartField = 20;
+  for (int field = 1;; ++field) {
+    const std::size_t begin = rest.find_first_not_of(' ');
+    if (begin == std::string_view::npos) return std::nullopt;
+    rest.remove_prefix(begin);
+    const std::size_t end = std::min(rest.find(' '), rest.size());
+    if (field == kStartField) {
+      uint64_t ticks = 0;
+      const auto [stop, error] = std::from_chars(rest.data(), rest.data() + end, ticks);
+      if (error != std::errc() || stop != rest.data() + end) return std::nullopt;
+      return ticks;
+    }
+    rest.remove_prefix(end);
+  }
+}
+
 void RunStats::MarkProgramStart() {
-  programStart = Clock::now();
+  const std::chrono::duration<double> elapsed(SecondsSinceProcessStart().value_or(0));
+  programStart = Clock::now() - std::chrono::duration_cast<Clock::duration>(elapsed);
 }
 
 RunStats::Sample RunStats::Now() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
-/// What `--stats` reports at exit: the time from the program's start to its first frame drawn,
+/// What `--stats` reports at exit: the time from the process's start (before the loader maps the
+/// libraries, not from `main`) to its first frame drawn,
 /// the CPU time per frame over the steady part of the run (every thread of the process: the
 /// software renderer draws on threads of its own), the frame rate over that part and the peak
 /// resident memory.
@@ -20,8 +23,12 @@ class RunStats {
   /// The first frames load fonts and upload textures; the steady part begins after them.
   static constexpr uint64_t kSteadyFromFrame = 60;
 
-  /// Starts the clock; call as early in main as possible.
+  /// Starts the clock at the process's start as the kernel recorded it, so the time the loader
+  /// spends before `main` counts; where that cannot be read, at the call. Call early in main.
   static void MarkProgramStart();
+  /// The process's start from a `/proc/<pid>/stat` line: clock ticks after boot, or nothing
+  /// when the line is not one.
+  static std::optional<uint64_t> StartTicks(std::string_view statLine);
 
   /// Call after every frame is shown (1-based frame number).
   void FrameDone(uint64_t frame);

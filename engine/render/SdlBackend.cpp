@@ -72,16 +72,44 @@ void SdlBackend::BeginFrame(Color background) {
   UpdateView();
   drawCalls_ = 0;
   clips_.clear();
-  SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  UseView();
+  // Cleared before the first thing drawn into the view; a world picture that covers the whole
+  // output makes the clear unneeded (a full-screen fill is a good part of a software frame).
+  clearPending_ = true;
+  clearedOutput_ = false;
+  frameBackground_ = background;
+}
+
+void SdlBackend::ClearIfPending() {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  clearedOutput_ = true;
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   UseView();
-  SDL_Color c = ToSdlColor(background);
-  if (c.r == 0 && c.g == 0 && c.b == 0) return;  // cleared so already
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_Color c = ToSdlColor(frameBackground_);
+  if (c.r != 0 || c.g != 0 || c.b != 0) {  // otherwise cleared so already
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+  }
+  SetClipRect();
+}
+
+bool SdlBackend::CoversOutput(const ScreenRect& dest, const ScreenRect& area) const {
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const float outputW = static_cast<float>(w), outputH = static_cast<float>(h);
+  const bool viewIsOutput =
+      view_.x == 0 && view_.y == 0 && view_.w == outputW && view_.h == outputH;
+  const bool areaIsView =
+      area.x <= 0 && area.y <= 0 && area.x + area.w >= view_.w && area.y + area.h >= view_.h;
+  const bool destCoversView =
+      dest.x <= 0 && dest.y <= 0 && dest.x + dest.w >= view_.w && dest.y + dest.h >= view_.h;
+  return viewIsOutput && areaIsView && destCoversView;
 }
 
 bool SdlBackend::OutsideView(const SDL_Vertex* corners) const {
@@ -126,14 +154,19 @@ bool SdlBackend::BeginWorldTarget(int width, int height, Color background) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
   drawArea_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  inWorldTarget_ = true;
   return true;
 }
 
 void SdlBackend::EndWorldTarget(const ScreenRect& dest, const ScreenRect& area) {
   Flush();
   SDL_SetRenderTarget(renderer_, nullptr);
+  inWorldTarget_ = false;
   drawArea_ = view_;
   UseView();
+  // The world picture is opaque: where it covers every pixel, nothing under it shows.
+  if (CoversOutput(dest, area)) clearPending_ = false;
+  ClearIfPending();
   SDL_Rect clip{static_cast<int>(area.x), static_cast<int>(area.y),
                 static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
   SDL_RenderSetClipRect(renderer_, &clip);
@@ -154,6 +187,7 @@ void SdlBackend::DrawQuad(const Texture* texture, const SDL_Vertex* corners) {
 
 void SdlBackend::Flush() {
   if (vertices_.empty()) return;
+  if (!inWorldTarget_) ClearIfPending();
   SDL_Texture* texture = batchTexture_ ? batchTexture_->UploadFor(uploadSlot_, renderer_) : nullptr;
   if (texture || !batchTexture_) {
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
@@ -166,6 +200,7 @@ void SdlBackend::Flush() {
 
 void SdlBackend::EndFrame() {
   Flush();
+  ClearIfPending();
   batchTexture_ = nullptr;
 }
 
@@ -183,6 +218,7 @@ void SdlBackend::DrawSpriteRegion(const Sprite& sprite, const PixelRect& region,
   bool scaled = to.w != static_cast<float>(texels.w) || to.h != static_cast<float>(texels.h);
   if (scalesItself_ && scaled && to.w > 0 && to.h > 0) {
     Flush();
+    if (!inWorldTarget_) ClearIfPending();
     SDL_Rect rect{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
                   static_cast<int>(to.h)};
     if (scaler_.Draw(renderer_, texture->surface(), texels, rect, ClipArea(), ToSdlColor(color))) {
@@ -244,6 +280,10 @@ SDL_Rect SdlBackend::ClipArea() const {
 
 void SdlBackend::ApplyClip() {
   Flush();
+  SetClipRect();
+}
+
+void SdlBackend::SetClipRect() {
   if (clips_.empty()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;

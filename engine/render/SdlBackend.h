@@ -37,6 +37,8 @@ class SdlBackend : public RenderBackend {
 
   /// SDL_RenderGeometry calls in the current frame (after batching).
   int drawCalls() const { return drawCalls_; }
+  /// Whether the current frame cleared the output (not when the world picture covers it).
+  bool clearedOutput() const { return clearedOutput_; }
 
  protected:
   /// `renderer` is not owned; the subclass destroys it after this base is gone.
@@ -51,9 +53,16 @@ class SdlBackend : public RenderBackend {
   bool librariesOk() const { return libraries_.ok(); }
 
  private:
+  /// Sends what is batched, then clips to the innermost clip rectangle.
   void ApplyClip();
   /// The part of the view the current clip leaves, in pixels of the viewport.
   SDL_Rect ClipArea() const;
+  /// The renderer's clip rectangle from the innermost one (none when there is none).
+  void SetClipRect();
+  /// The frame's clear, done now if it has not been yet.
+  void ClearIfPending();
+  /// True when the world picture at `dest`, shown inside `area`, covers the whole output.
+  bool CoversOutput(const ScreenRect& dest, const ScreenRect& area) const;
   bool OutsideView(const SDL_Vertex* corners) const;
   /// The world target of this size, made or remade when the size changes.
   SDL_Texture* WorldTarget(int width, int height);
@@ -77,6 +86,10 @@ class SdlBackend : public RenderBackend {
   /// Set for SDL's software renderer, whose own scaled copies pick texels unlike a GPU.
   bool scalesItself_ = false;
   NearestScaler scaler_;
+  bool clearPending_ = false;
+  bool clearedOutput_ = false;
+  bool inWorldTarget_ = false;
+  Color frameBackground_;
 };
 
 }  // namespace engine

@@ -34,6 +34,9 @@ bool Window::Open(const Settings& settings) {
   // The 2D renderer then draws into the window's own pixels (shared memory on X11); without
   // this SDL would start GL once just to find it is drawn in software.
   if (softwareRenderer_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL's 2D renderers never test depth; without a depth buffer a GL window saves its memory
+  // (4 bytes a pixel by default).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              settings.width, settings.height, flags);

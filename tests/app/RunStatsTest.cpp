@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/Options.h"
@@ -51,6 +52,40 @@ TEST(RunStats, TheSteadyPartStartsAfterTheWarmUpFrames) {
   const uint64_t total = app::RunStats::kSteadyFromFrame + 5;
   for (uint64_t frame = 1; frame <= total; ++frame) stats.FrameDone(frame);
   EXPECT_NE(stats.Report().find("over 5 frames"), std::string::npos) << stats.Report();
+}
+
+TEST(RunStats, ReadsTheProcessStartFromItsStatLine) {
+  // Fields after the name: state, ppid, pgrp, session, tty, tpgid, flags, minflt, cminflt,
+  // majflt, cmajflt, utime, stime, cutime, cstime, priority, nice, threads, itrealvalue, start.
+  const std::string tail = " S 1 7 7 0 -1 4194560 120 0 0 0 3 1 0 0 20 0 1 0 ";
+  struct Case {
+    std::string line;
+    std::optional<uint64_t> ticks;
+  };
+  const Case cases[] = {
+      {"4242 (pepperloft)" + tail + "2093385 24559616 1500 18446744073709551615", 2093385},
+      // A name with spaces and brackets of its own.
+      {"17 (my (odd) game) x)" + tail + "55 0", 55},
+      {"4242 (pepperloft)" + tail + "2093385", 2093385},
+      {"4242 (pepperloft)" + tail, std::nullopt},
+      {"4242 (pepperloft)" + tail + "12ab 0", std::nullopt},
+      {"4242 (pepperloft)" + tail + "-5 0", std::nullopt},
+      {"4242 pepperloft S 1 7", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app::RunStats::StartTicks(c.line), c.ticks) << c.line;
+}
+
+TEST(RunStats, TheStartCountsTheTimeBeforeMain) {
+  // CPU spent before the clock is started: a clock started at the call would show less time
+  // than this process has already run.
+  const Sample before = app::RunStats::Now();
+  volatile double sink = 0;
+  while (app::RunStats::Now().cpuSeconds - before.cpuSeconds < 0.05) sink = sink + 1;
+  app::RunStats::MarkProgramStart();
+  const Sample now = app::RunStats::Now();
+  EXPECT_GE(now.wallSeconds, 0.05);
+  EXPECT_GE(now.wallSeconds, now.cpuSeconds - 0.011);  // one thread; the start is to 1/100 s
 }
 
 TEST(RunStats, IsAskedForOnTheCommandLine) {

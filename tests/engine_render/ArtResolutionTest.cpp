@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -187,6 +188,57 @@ TEST(ArtResolutionPixels, TheWorldFillsTheViewWhereNoWholeScaleDoes) {
   EXPECT_EQ(ColorText(s.Pixel(351, 99)), ColorText(kGreen));  // and its last
   for (auto [x, y] : {std::pair{0, 0}, {351, 0}, {0, 197}, {351, 197}, {176, 4}, {176, 193}}) {
     EXPECT_EQ(ColorText(s.Pixel(x, y)), ColorText(kBackground)) << "no bar at " << x << ", " << y;
+  }
+}
+
+TEST(ArtResolutionPixels, TheOutputIsClearedOnlyWhereTheWorldPictureLeavesSomeOfIt) {
+  struct Case {
+    const char* name;
+    int width, height;
+    bool artResolution;
+    bool cleared;
+    // A pixel outside the world's picture: a bar, or the view's background drawn straight.
+    int x, y;
+    uint32_t expected;
+  };
+  constexpr uint32_t kStale = 0xFF00FFFF;
+  const Case cases[] = {
+      {"16:9 window, world picture over all of it", 320, 180, true, false, 0, 0, kBackground},
+      {"wide window, bars beside the picture", 400, 180, true, true, 10, 90, 0x000000FF},
+      {"world drawn straight", 320, 180, false, true, 0, 0, kBackground},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ArtScene s(c.width, c.height);
+    if (!c.artResolution) s.render.SetArtPixelsPerUnit(0);
+    auto red = SolidSprite(2, 2, kRed, kArtPixelsPerUnit);
+    s.Object({1, 0.5f}).AddComponent<engine::SpriteRenderer>().sprite = red.get();
+    // What an earlier frame left: only the clear or the world picture may replace it.
+    SDL_Surface* pixels = s.target.surface();
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0xFF, 0x00, 0xFF, 0xFF));
+    s.RenderFrame();
+    EXPECT_EQ(s.target.clearedOutput(), c.cleared);
+    EXPECT_EQ(ColorText(s.Pixel(c.x, c.y)), ColorText(c.expected));
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        ASSERT_NE(s.Pixel(x, y), kStale) << "stale pixel at " << x << ", " << y;
+      }
+    }
+  }
+}
+
+TEST(ArtResolutionPixels, AnInterfacePictureDrawnFirstInAFrameIsNotClearedAway) {
+  // No world at all (a menu): the frame's clear comes before the first picture, scaled or not.
+  for (float scale : {1.0f, 2.5f}) {
+    SCOPED_TRACE(scale);
+    engine::OffscreenBackend target(64, 36);
+    auto red = SolidSprite(4, 4, kRed);
+    target.BeginFrame(engine::Color::Black());
+    target.DrawSprite(*red, {8, 8, 4 * scale, 4 * scale}, engine::Color::White());
+    target.EndFrame();
+    EXPECT_TRUE(target.clearedOutput());
+    EXPECT_EQ(ColorText(target.PixelAt(9, 9)), ColorText(kRed));
+    EXPECT_EQ(ColorText(target.PixelAt(30, 30)), ColorText(0x000000FF));
   }
 }
 
