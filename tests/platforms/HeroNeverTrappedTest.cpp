@@ -197,6 +197,15 @@ TEST_F(HeroNeverTrapped, APlatformPushesTheHeroOrGivesWayButNeverShutsHimInGroun
        [](HeroNeverTrapped& t) {
          EXPECT_NEAR(t.game.heroPosition().x, 10.95f, 0.05f) << "it turned back before him";
        }},
+      {"two shuttles close in on him from both sides",
+       {ObjectLayer("platform_horizontal", {At(8, kKneeHigh)}),
+        ObjectLayer("platform_motor", {At(13, kKneeHigh)})},
+       putAt(10.5f),
+       3.0f,
+       Key::Right,
+       [](HeroNeverTrapped& t) {
+         EXPECT_NEAR(t.game.heroPosition().x, 10.5f, 0.2f) << "both gave way";
+       }},
       // The view never scrolls back: its left edge holds him as a wall would.
       {"motor platform sweeps him to the view's left edge",
        {ObjectLayer("platform_motor", {At(2.3f, kKneeHigh)})},
