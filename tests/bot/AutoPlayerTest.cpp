@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Course{"ledge"}, Course{"frog_ceiling"}, Course{"pole_after_drop"},
                       Course{"bullets"}, Course{"chain", "modern"}, Course{"skeleton", "modern"},
                       Course{"ride_gap", "modern"}, Course{"lift_ledge", "modern"},
-                      Course{"wait_shuttle", "modern"}),
+                      Course{"wait_shuttle", "modern"}, Course{"spike_floor", "modern"}),
     testing_support::CaseName());
 
 // No jump clears a five-cell wall: the bot keeps trying, walking back a little between tries.

@@ -29,6 +29,9 @@ constexpr float kStuckHeadway = 0.3f;
 constexpr int kBackOffFrames = 20;
 // Stepping back from a monster that cannot be jumped yet takes this many frames of walking left.
 constexpr int kDodgeFrames = 8;
+// Before a bed of spikes or lava that a jump from here would come down on, the bot steps back
+// this many times (a monster may be what it sees) before it runs on to jump from the bed's edge.
+constexpr int kTrapBedDodges = 8;
 // Fireballs are thrown no faster than this (the hero allows one per 0.2 s; a little slower so
 // that every tap counts).
 constexpr int kFireInterval = 15;
@@ -74,6 +77,7 @@ void AutoPlayer::Sample(engine::InputFrame& frame) {
 
 void AutoPlayer::StandBy() {
   keys_.ReleaseAll();
+  trapDodges_ = 0;
   waiting_ = false;
   platformJump_ = false;
   jumpFrames_ = 0;
@@ -305,10 +309,18 @@ void AutoPlayer::HandleJump(PlayerController& hero, const Sight& sight) {
   bool monster = sight.monsterAhead || sight.monsterAbove;
   if (monster && !sight.wallAhead && !sight.pitAhead && !sight.pitBehind &&
       !JumpLandsWell(hero, sight)) {
-    // A jump now would come down beside it or on it (a low ceiling stops the jump, or it may
-    // not be landed on): step back and let it come out.
-    backOffFrames_ = kDodgeFrames;
-    return;
+    bool trapBed = sight.trapBedOnly && !sight.monsterAbove;
+    if (trapBed && trapDodges_ >= kTrapBedDodges) {
+      // Spikes or lava a jump from here comes down on, however often he steps back: they will
+      // not come out, so run on and jump from their edge, where the jump carries furthest.
+      if (!sight.trapBedAtFeet) return;
+    } else {
+      // A jump now would come down beside it or on it (a low ceiling stops the jump, or it may
+      // not be landed on): step back and let it come out.
+      backOffFrames_ = kDodgeFrames;
+      if (trapBed) ++trapDodges_;
+      return;
+    }
   }
   if (sight.wallAhead || sight.pitAhead || monster || JumpNowIsSafe(hero, sight)) {
     // Never into a turning chain.
@@ -318,6 +330,7 @@ void AutoPlayer::HandleJump(PlayerController& hero, const Sight& sight) {
     }
     Hold(Key::Space, true);
     jumpFrames_ = 0;
+    trapDodges_ = 0;
   }
 }
 

@@ -98,6 +98,8 @@ class AutoPlayer : public engine::InputSource {
   int releasedFrames_ = 0;
   /// Frames of walking left still to go in a back-off.
   int backOffFrames_ = 0;
+  /// Steps back before a bed of spikes or lava since the last jump.
+  int trapDodges_ = 0;
   /// Frames left before the next fireball may be thrown.
   int fireCooldown_ = 0;
   /// This frame the bot waits at a pit's edge for a moving platform.

@@ -14,6 +14,7 @@
 #include "monsters/Monster4Detect.h"
 #include "monsters/MonsterBase.h"
 #include "player/PlayerController.h"
+#include "player/TrapTouch.h"
 #include "tools/bot/SolidHits.h"
 #include "world/GunBullet.h"
 
@@ -106,6 +107,9 @@ Sight Lookout::Look(PlayerController& hero) {
       DangerIn(hero, body, kMonsterNear, kMonsterFar, kMonsterFromFeet, head + kMonsterAboveHead,
                &IsDangerousNonBullet) ||
       DangerIn(hero, body, kMonsterNear, kMonsterFar, kMonsterFromFeet, head, &IsDangerousBullet);
+  sight.trapBedOnly =
+      sight.monsterAhead && OnlyTrapBed(hero, body, kMonsterNear, kMonsterFar, head);
+  sight.trapBedAtFeet = OnlyTrapBed(hero, body, 0, kPitProbeReach, head);
   sight.monsterAbove = DangerIn(hero, body, -body.size.x - kAboveSide, kAboveSide, head,
                                 head + kAboveReach, &IsHurtingMonster);
   sight.fireTarget = DangerIn(hero, body, kMonsterNear, kFireFar, kFireFromFeet, head);
@@ -192,6 +196,22 @@ bool Lookout::DangerIn(const PlayerController& hero, const Body& body, float nea
     if (counts(*collider)) return true;
   }
   return false;
+}
+
+bool Lookout::OnlyTrapBed(const PlayerController& hero, const Body& body, float near, float far,
+                          float head) {
+  float bottom = kMonsterFromFeet;
+  float top = head + kMonsterAboveHead;
+  Vec2 centre{body.front() + (near + far) / 2, body.feet.y + (bottom + top) / 2};
+  Physics::OverlapBoxAll(centre, {far - near, top - bottom}, 0, hero.MonsterMask, overlaps_);
+  bool trap = false;
+  for (engine::Collider* collider : overlaps_) {
+    if (!IsDangerous(*collider)) continue;
+    bool lying = collider->bounds().max().y <= body.feet.y + kProbeLift;
+    if (!TrapTouch::IsTrap(*collider) || !lying) return false;
+    trap = true;
+  }
+  return trap;
 }
 
 bool Lookout::IsDangerous(engine::Collider& collider) {

@@ -54,6 +54,10 @@ class Lookout {
   /// from `bottom` to `top` units over the feet (negative: under them).
   bool DangerIn(const PlayerController& hero, const Body& body, float near, float far, float bottom,
                 float top, bool (*counts)(engine::Collider&) = &IsDangerous);
+  /// Spikes or lava lying no higher than the feet, and nothing else dangerous, in the box from
+  /// `near` to `far` units in front of the body (as high as monsters are looked for).
+  bool OnlyTrapBed(const PlayerController& hero, const Body& body, float near, float far,
+                   float head);
   /// The right edge of the finish pole ahead, or infinity.
   float FinishEnd(const Body& body);
   /// A live monster or a hazard.

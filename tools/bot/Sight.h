@@ -23,6 +23,11 @@ struct Sight {
   float pitStart = std::numeric_limits<float>::infinity();
   /// A live monster or a hazard close in front, at body height.
   bool monsterAhead = false;
+  /// What is ahead is only a bed of spikes or lava set into the floor (no higher than the
+  /// feet): it lies still, so it is jumped from its very edge, like a pit.
+  bool trapBedOnly = false;
+  /// Such a bed starts right in front of the feet.
+  bool trapBedAtFeet = false;
   /// A live monster right over the head (a fish coming down, a walker falling off a ledge):
   /// touching it while standing hurts, in the air it does not.
   bool monsterAbove = false;
