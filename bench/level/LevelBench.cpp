@@ -158,7 +158,10 @@ void BM_BuildScaledLevel(benchmark::State& state) {
     // A frame between, as in the game (see TimeRebuilds), not timed.
     g.scene->Frame(engine::Time::fixedDeltaTime());
     auto played = std::chrono::steady_clock::now();
+    const long allocationsBefore = testing_support::AllocationCount();
     g.game->map().LoadFile(path);
+    state.counters["rebuild_allocs"] =
+        static_cast<double>(testing_support::AllocationCount() - allocationsBefore);
     auto rebuilt = std::chrono::steady_clock::now();
     for (int frame = 0; frame < 10; ++frame) g.scene->Frame(1.0f / 60);
     auto framesDone = std::chrono::steady_clock::now();
