@@ -35,6 +35,9 @@ constexpr int kCanvasOrder = 20;
 constexpr Vec2 kInterstitialCard{820, 480};
 constexpr Vec2 kVideoSize{960, 540};
 constexpr Vec2 kCloseButton{84, 84};
+/// How far the interstitial's countdown sits inside the close button's corner: past the
+/// popup frame's border (22 units) onto the paper.
+constexpr float kWaitInset = 24;
 /// The logo is 85x16 art pixels; five screen units per art pixel reads well on a phone.
 constexpr Vec2 kLogo{425, 80};
 constexpr float kProgressWidth = 800;
@@ -105,8 +108,11 @@ void BuildInterstitial(engine::Scene& scene, GameObject& canvas, HouseAdOverlay&
   });
   overlay.Interstitial = &screen;
   overlay.InterstitialClose = &close.gameObject();
+  // The countdown sits on the paper just inside the corner the close button will cover (on
+  // the frame itself the dark digit did not read).
+  const Vec2 wait = corner - Vec2{layout::kWaitInset, layout::kWaitInset};
   overlay.InterstitialWait =
-      &AddText(scene, card, "Wait", "3", 36, layout::kCloseButton, corner, layout::kInk);
+      &AddText(scene, card, "Wait", "3", 36, layout::kCloseButton, wait, layout::kInk);
   screen.SetActive(false);
 }
 

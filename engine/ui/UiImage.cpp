@@ -35,10 +35,15 @@ void UiImage::Draw(ScreenDraw& draw, const ScreenRect& rect, const Color& tint,
   draw.DrawSprite(*sprite, rect, c);
 }
 
+float UiImage::BorderPixelScale(float pixelsPerUnit) const {
+  if (!sprite || sprite->pixelsPerUnit <= 0) return 0;
+  return pixelsPerUnit * kReferencePixelsPerUnit / sprite->pixelsPerUnit;
+}
+
 void UiImage::DrawSliced(ScreenDraw& draw, const ScreenRect& rect, const Color& c,
                          float pixelsPerUnit) const {
   const PixelRect& source = sprite->rect;
-  float screenPerSpritePixel = pixelsPerUnit * kReferencePixelsPerUnit / sprite->pixelsPerUnit;
+  float screenPerSpritePixel = BorderPixelScale(pixelsPerUnit);
   // Screen rows run downwards: the top border comes first.
   Spans srcX = SplitSpan(0, float(source.w), borders.left, borders.right);
   Spans srcY = SplitSpan(0, float(source.h), borders.top, borders.bottom);

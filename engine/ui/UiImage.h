@@ -24,6 +24,9 @@ class UiImage : public UiGraphic {
 
   void Draw(ScreenDraw& draw, const ScreenRect& rect, const Color& tint,
             float pixelsPerUnit) const override;
+  /// Screen pixels a sprite pixel of a sliced frame's border takes at `pixelsPerUnit` screen
+  /// pixels per canvas unit (0 without a sprite).
+  float BorderPixelScale(float pixelsPerUnit) const;
 
  private:
   void DrawSliced(ScreenDraw& draw, const ScreenRect& rect, const Color& color,

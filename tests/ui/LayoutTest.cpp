@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/render/TextCache.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "services/Advertising.h"
 #include "tests/ui/UiHarness.h"
 #include "ui/MenuScreen.h"
 
@@ -154,6 +156,44 @@ TEST_F(Layout, EveryLabelFitsAndNoButtonsOverlapOnEveryPageAndPopup) {
     game.Run(1);
     ExpectTidy(game, popup.name);
     game.Get(popup.path).SetActive(false);
+  }
+}
+
+TEST_F(Layout, TheInterstitialCountdownIsWrittenOnThePaperClearOfTheFrame) {
+  UiHarness game(folder.Path(), AdFill::All);
+  ASSERT_GE(game.RunUntil([] { return Advertising::Instance->IsInterstitialAvailable(); }, 600), 0);
+  game.Click("HomePage/ButtonPlay");
+  engine::GameObject* ads = game.scene().Find("HouseAds");
+  ASSERT_NE(ads, nullptr);
+  engine::Transform* cardNode = ads->transform().Find("Interstitial/Card");
+  engine::Transform* waitNode = ads->transform().Find("Interstitial/Card/Wait");
+  ASSERT_TRUE(cardNode && waitNode);
+  ASSERT_TRUE(waitNode->gameObject().activeInHierarchy()) << "the interstitial counts down";
+  for (engine::Vec2 size : kSizes) {
+    SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+    engine::UiLayoutPass layout;
+    layout.Build(game.scene(), size);
+    const engine::UiElement* card = layout.Find(cardNode->gameObject());
+    const engine::UiElement* wait = layout.Find(waitNode->gameObject());
+    ASSERT_TRUE(card && wait);
+    auto* frame = dynamic_cast<const engine::UiImage*>(card->graphic);
+    ASSERT_TRUE(frame && frame->sliced);
+    const float scale = frame->BorderPixelScale(card->pixelsPerUnit);
+    const engine::ScreenRect paper{
+        card->rect.x + frame->borders.left * scale, card->rect.y + frame->borders.top * scale,
+        card->rect.w - (frame->borders.left + frame->borders.right) * scale,
+        card->rect.h - (frame->borders.top + frame->borders.bottom) * scale};
+    // The widest count's ink, centred in its box as the text is drawn.
+    auto* text = dynamic_cast<const engine::UiText*>(wait->graphic);
+    ASSERT_NE(text, nullptr);
+    int pixels = static_cast<int>(std::lround(text->fontSize * wait->pixelsPerUnit));
+    engine::Vec2 ink = engine::TextCache::Shared().Measure("3", pixels, 0);
+    const float left = wait->rect.x + (wait->rect.w - ink.x) / 2;
+    const float top = wait->rect.y + (wait->rect.h - ink.y) / 2;
+    EXPECT_GE(left, paper.x);
+    EXPECT_GE(top, paper.y);
+    EXPECT_LE(left + ink.x, paper.x + paper.w);
+    EXPECT_LE(top + ink.y, paper.y + paper.h);
   }
 }
 
