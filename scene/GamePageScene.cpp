@@ -37,7 +37,8 @@ constexpr Vec2 kResultButton{272, 84};
 constexpr float kResultButtonGap = 296;
 constexpr Vec2 kPausePanel{560, 360};
 constexpr Vec2 kRatePanel{640, 320};
-constexpr Vec2 kContinuePanel{560, 420};
+/// Wide enough that the focus ring around either offer stays off the frame.
+constexpr Vec2 kContinuePanel{600, 420};
 constexpr Vec2 kWideButton{250, 84};
 constexpr float kTitleFont = 46;
 constexpr float kInfoFont = 32;

@@ -48,6 +48,25 @@ void ContinuePage::OnEnable() {
     if (ButtonCoin) ButtonCoin->SetActive(engine::Prefs::GetInt(CoinKey(), 0) >= NumCoin);
   }
   if (ButtonVideo) ButtonVideo->SetActive(RewardedVideoOffer::IsReady());
+  PlaceButtons();
+}
+
+void ContinuePage::Update() {
+  PlaceButtons();
+}
+
+void ContinuePage::PlaceButtons() {
+  auto* video = ButtonVideo ? ButtonVideo->GetComponent<engine::UiRect>() : nullptr;
+  auto* coin = ButtonCoin ? ButtonCoin->GetComponent<engine::UiRect>() : nullptr;
+  if (!video || !coin) return;
+  if (!placed_) {
+    videoX_ = video->anchoredPosition.x;
+    coinX_ = coin->anchoredPosition.x;
+    placed_ = true;
+  }
+  bool both = ButtonVideo->activeSelf() && ButtonCoin->activeSelf();
+  video->anchoredPosition.x = both ? videoX_ : 0;
+  coin->anchoredPosition.x = both ? coinX_ : 0;
 }
 
 void ContinuePage::OnDisable() {

@@ -30,8 +30,10 @@ class ContinuePage : public engine::Component {
   engine::GameObject* ButtonVideo = nullptr;
   engine::GameObject* ButtonCoin = nullptr;
 
-  ContinuePage() { SetCallbacks(0); }
+  ContinuePage() { SetCallbacks(kUpdate); }
   void OnEnable() override;
+  /// Keeps the offers placed as they are shown.
+  void Update() override;
   void OnDisable() override;
 
   /// Opens the popup and starts the countdown.
@@ -44,10 +46,16 @@ class ContinuePage : public engine::Component {
   int count() const { return count_; }
 
  private:
+  /// Two offers side by side as the scene placed them; a lone one in the middle.
+  void PlaceButtons();
+
   void Expire();
   void StopCountdown();
   void Hide();
 
   int count_ = 0;
   engine::TweenRef countdown_;
+  bool placed_ = false;
+  float videoX_ = 0;
+  float coinX_ = 0;
 };

@@ -124,6 +124,41 @@ TEST_F(Continue, AVideoStopsTheCountdownAndItsOutcomeDecides) {
   }
 }
 
+TEST_F(Continue, TwoOffersStandSideBySideAndALoneOneInTheMiddle) {
+  UiHarness game(folder.Path(), AdFill::All);
+  DieIn(game, 3, 250);
+  const float middle = game.ScreenCentre(game.Get("GamePage/ContinuePopup/Pannel")).x;
+  struct Case {
+    const char* name;
+    int coins;
+    bool video;
+  };
+  // In this order, so the two come back to their sides after a lone one stood in the middle.
+  const Case cases[] = {{"both", 250, true},
+                        {"video only", 0, true},
+                        {"coins only", 250, false},
+                        {"both again", 250, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The popup opens again as the next death would open it.
+    game.Get(kPopup).SetActive(false);
+    engine::Prefs::SetInt(PrefKeys::kModernCoin, c.coins);
+    Advertising::Instance->rewardedAvailable = c.video;
+    game.Get(kPopup).SetActive(true);
+    game.Run(1);
+    ASSERT_EQ(game.Shown(kVideo), c.video);
+    ASSERT_EQ(game.Shown(kCoin), c.coins >= 100);
+    if (c.video && c.coins >= 100) {
+      float video = game.ScreenCentre(game.Get(kVideo)).x;
+      float coin = game.ScreenCentre(game.Get(kCoin)).x;
+      EXPECT_LT(video, middle);
+      EXPECT_NEAR(coin - middle, middle - video, 0.5f) << "evenly either side";
+    } else {
+      EXPECT_NEAR(game.ScreenCentre(game.Get(c.video ? kVideo : kCoin)).x, middle, 0.5f);
+    }
+  }
+}
+
 TEST_F(Continue, NoVideoToShowKeepsTheCountdownRunning) {
   UiHarness game(folder.Path(), AdFill::All);
   DieIn(game, 2, 100);
