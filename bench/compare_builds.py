@@ -28,7 +28,7 @@ import time
 WARMUP_FRAMES = 60
 
 
-def run(binary, assets, frames, level, extra=(), capture=None):
+def run(binary, assets, frames, level, extra=(), capture=None, gl=False):
     """Runs one build for `frames` frames; returns (wall seconds, cpu seconds, peak MB, stdout).
     With `capture`, the screen is saved to that PNG halfway through (to see the level plays)."""
     with tempfile.TemporaryDirectory() as data:
@@ -37,6 +37,8 @@ def run(binary, assets, frames, level, extra=(), capture=None):
             args += ["--assets", assets]
         args += list(extra)
         env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1")
+        if gl:
+            env["SDL_RENDER_DRIVER"] = "opengl"
         start = time.monotonic()
         child = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
         if capture:
@@ -56,12 +58,12 @@ def supports_stats(binary):
     return "--stats" in out
 
 
-def measure(build, frames, level, capture=None):
+def measure(build, frames, level, capture=None, gl=False):
     binary, assets = build
-    start_wall, _, _, _ = run(binary, assets, 1, level)
-    warm_wall, warm_cpu, _, _ = run(binary, assets, WARMUP_FRAMES, level, ["--autoplay"])
+    start_wall, _, _, _ = run(binary, assets, 1, level, gl=gl)
+    warm_wall, warm_cpu, _, _ = run(binary, assets, WARMUP_FRAMES, level, ["--autoplay"], gl=gl)
     extra = ["--autoplay"] + (["--stats"] if supports_stats(binary) else [])
-    long_wall, long_cpu, peak, out = run(binary, assets, frames, level, extra, capture)
+    long_wall, long_cpu, peak, out = run(binary, assets, frames, level, extra, capture, gl)
     steady = frames - WARMUP_FRAMES
     return {
         "start ms": start_wall * 1000,
@@ -85,6 +87,9 @@ def main():
                         help="folder for a screenshot of each build halfway through its long run "
                              "of the first round (ImageMagick's import), to see the level plays; "
                              "the capture's wait counts in neither figure")
+    parser.add_argument("--gl", action="store_true",
+                        help="both builds draw through SDL's GL renderer (SDL_RENDER_DRIVER=opengl) "
+                             "instead of each one's own choice for software GL")
     args = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         sys.exit("No DISPLAY: start Xvfb (Xvfb :16 &) and export DISPLAY=:16")
@@ -94,6 +99,9 @@ def main():
     builds = {"baseline": (args.baseline, args.baseline_assets),
               "current": (args.current, args.current_assets)}
     results = {name: [] for name in builds}
+    chosen = "GL forced for both" if args.gl or os.environ.get("SDL_RENDER_DRIVER") == "opengl" \
+        else "each build's own renderer choice"
+    print(f"{args.level}, 1280x720 window, software GL, {chosen}", flush=True)
     for round_index in range(args.rounds):
         order = list(builds) if round_index % 2 == 0 else list(reversed(builds))
         for name in order:
@@ -101,7 +109,7 @@ def main():
             if args.capture and round_index == 0:
                 os.makedirs(args.capture, exist_ok=True)
                 capture = os.path.join(args.capture, f"{name}.png")
-            results[name].append(measure(builds[name], args.frames, args.level, capture))
+            results[name].append(measure(builds[name], args.frames, args.level, capture, args.gl))
             r = results[name][-1]
             print(f"round {round_index + 1} {name:8}: start {r['start ms']:.0f} ms, "
                   f"CPU {r['CPU ms per frame']:.2f} ms/frame, {r['fps']:.1f} fps, "
