@@ -119,7 +119,7 @@ float PlatformClock::HalfWidth(int plank) const {
   return planks_[static_cast<size_t>(plank)].halfWidth;
 }
 
-const engine::Collider* PlatformClock::collider(int plank) const {
+engine::Collider* PlatformClock::collider(int plank) const {
   return planks_[static_cast<size_t>(plank)].collider;
 }
 

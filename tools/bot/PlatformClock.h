@@ -39,7 +39,7 @@ class PlatformClock {
   /// Half the width of its top.
   float HalfWidth(int plank) const;
   /// Its collider, to tell it from the others.
-  const engine::Collider* collider(int plank) const;
+  engine::Collider* collider(int plank) const;
   /// The platform whose top the feet (of a body `halfWidth` each side) pass down through
   /// while going from `from` to `to` in frame `frame` (counted from 1), or -1.
   int LandingOn(engine::Vec2 from, engine::Vec2 to, float halfWidth, int frame) const;
@@ -51,7 +51,7 @@ class PlatformClock {
 
  private:
   struct Plank {
-    const engine::Collider* collider;
+    engine::Collider* collider;
     float halfWidth;
     float height;
     /// Where its tops start in `tops_`: kHorizonFrames + 1 of them, now first.
