@@ -59,6 +59,9 @@ constexpr int kModernVisibleRows = 4;
 constexpr float kModernCell = 112;
 constexpr float kModernButton = 96;
 constexpr float kNumberFont = 40;
+/// The scroll bar right of the Modern grid: narrow, a little apart from the last column.
+constexpr float kScrollBarWidth = 10;
+constexpr float kScrollBarGap = 14;
 }  // namespace layout
 
 /// The sky colour of the menu backgrounds (the overworld's).
@@ -237,8 +240,23 @@ void BuildModernLevelPage(engine::Scene& scene, GameObject& root, SelectMode& mo
     AddLevelButton<OtherLevelItem>(scene, content, layout::kTop, {x, y + layout::kModernButton / 2},
                                    layout::kModernButton);
   }
+  GameObject& track = UiParts::Node(scene, view, "ScrollBar", layout::kTopRight,
+                                    {layout::kScrollBarGap + layout::kScrollBarWidth, 0},
+                                    {layout::kScrollBarWidth, window.y});
+  GameObject& thumb = UiParts::Node(scene, track, "Thumb", layout::kTop, {0, 0},
+                                    {layout::kScrollBarWidth, window.y});
+  // A darker track and a light thumb over the sky; presses go through them to the page.
+  const std::pair<GameObject*, engine::Color> bar[] = {
+      {&track, engine::Color::FromBytes(30, 40, 90, 90)},
+      {&thumb, engine::Color::FromBytes(255, 250, 235, 230)}};
+  for (const auto& [part, color] : bar) {
+    engine::UiImage& image = UiParts::Image(*part, "");
+    image.color = color;
+    image.raycastTarget = false;
+  }
   auto& grid = view.AddComponent<ScrollGrid>();
   grid.Content = content.GetComponent<engine::UiRect>();
+  grid.Thumb = thumb.GetComponent<engine::UiRect>();
   grid.Ui = ui;
   grid.columns = layout::kModernColumns;
   grid.rowHeight = layout::kModernCell;

@@ -36,9 +36,23 @@ int ScrollGrid::IndexOf(const engine::UiButton* button) const {
   return -1;
 }
 
+int ScrollGrid::rowCount() const {
+  return columns > 0 ? (itemCount() + columns - 1) / columns : 0;
+}
+
 float ScrollGrid::maxOffset() const {
-  int rows = (itemCount() + columns - 1) / columns;
-  return std::max(0.0f, static_cast<float>(rows - visibleRows) * rowHeight);
+  return std::max(0.0f, static_cast<float>(rowCount() - visibleRows) * rowHeight);
+}
+
+void ScrollGrid::PlaceThumb() {
+  if (!Thumb) return;
+  const int rows = rowCount();
+  Thumb->transform().parent()->gameObject().SetActive(rows > visibleRows);
+  if (rows <= visibleRows) return;
+  const float window = static_cast<float>(visibleRows) * rowHeight;
+  const float height = window * static_cast<float>(visibleRows) / static_cast<float>(rows);
+  Thumb->sizeDelta.y = height;
+  Thumb->anchoredPosition.y = -offset_ / maxOffset() * (window - height);
 }
 
 void ScrollGrid::SetOffset(float offset) {
@@ -47,6 +61,7 @@ void ScrollGrid::SetOffset(float offset) {
 }
 
 void ScrollGrid::ShowVisibleRows() {
+  PlaceThumb();
   if (!Content) return;
   Content->anchoredPosition.y = offset_;
   // A row shows while at least most of it is inside the window.

@@ -15,7 +15,8 @@ class UiSystem;
 
 /// A grid of buttons taller than its window (the eighty Modern levels): dragged with a finger
 /// or the mouse, turned with the wheel, and followed by the key focus. Rows outside the window
-/// are hidden, so nothing is drawn or pressed outside it. Lives on the window's object; the
+/// are hidden, so nothing is drawn or pressed outside it; a scroll bar beside it says there are
+/// more. Lives on the window's object; the
 /// buttons are the children of `Content`, laid out row by row, `columns` to a row.
 class ScrollGrid : public engine::Component, public engine::SceneInstance<ScrollGrid> {
  public:
@@ -29,6 +30,10 @@ class ScrollGrid : public engine::Component, public engine::SceneInstance<Scroll
   engine::UiRect* Content = nullptr;
   /// The user interface, for where the window is on the screen. Scene-configured.
   engine::UiSystem* Ui = nullptr;
+  /// The scroll bar's thumb (optional), anchored to the top of a track as tall as the window:
+  /// as tall as the share of the rows in view and as far down as the grid is scrolled; the
+  /// track hides when every row fits. Scene-configured.
+  engine::UiRect* Thumb = nullptr;
   int columns = 8;
   /// Height of one row, canvas units.
   float rowHeight = 100;
@@ -58,6 +63,8 @@ class ScrollGrid : public engine::Component, public engine::SceneInstance<Scroll
   bool PressedInside(engine::Vec2 point) const;
   void SetOffset(float offset);
   void ShowVisibleRows();
+  int rowCount() const;
+  void PlaceThumb();
 
   float offset_ = 0;
   int dragPointer_ = -1;

@@ -80,6 +80,38 @@ TEST_F(ModernList, EightyButtonsScrollByDragWheelAndKeysShowingWholeRowsOnly) {
   EXPECT_EQ(game.currentPage(), "ModernLevelPage") << "a drag is no tap";
 }
 
+TEST_F(ModernList, TheScrollBarShowsTheShareOfRowsInViewAndHowFarDown) {
+  UiHarness game(folder.Path());
+  Open(game);
+  ScrollGrid& grid = *ScrollGrid::Instance;
+  ASSERT_TRUE(game.Shown("ModernLevelPage/Grid/ScrollBar")) << "ten rows, four in view";
+  auto rect = [&](const char* path) {
+    engine::UiLayoutPass layout;
+    layout.Build(game.scene(), {1280, 720});
+    return layout.Find(game.Get(path))->rect;
+  };
+  const engine::ScreenRect window = rect("ModernLevelPage/Grid");
+  const engine::ScreenRect track = rect("ModernLevelPage/Grid/ScrollBar");
+  EXPECT_GT(track.x, window.x + window.w) << "right of the grid";
+  EXPECT_FLOAT_EQ(track.h, window.h);
+  struct Step {
+    const char* name;
+    float notches;
+    /// How far down the thumb's top is, as a share of the track's free travel.
+    float down;
+  };
+  const Step steps[] = {{"top", 0, 0}, {"three rows down", -3, 0.5f}, {"bottom", -50, 1}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    game.keys.Wheel(step.notches);
+    game.Run(1);
+    engine::ScreenRect thumb = rect("ModernLevelPage/Grid/ScrollBar/Thumb");
+    EXPECT_NEAR(thumb.h, track.h * 4 / 10, 0.5f) << "four rows of ten";
+    EXPECT_NEAR(thumb.y - track.y, step.down * (track.h - thumb.h), 0.5f);
+    EXPECT_NEAR(grid.offset() / grid.maxOffset(), step.down, 1e-4f);
+  }
+}
+
 TEST_F(ModernList, TheGestureOnTheSoundButtonOpensEveryLevelAtTheNextStart) {
   {
     UiHarness game(folder.Path());
