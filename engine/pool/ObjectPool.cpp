@@ -91,7 +91,8 @@ PooledObject* MarkerOf(const GameObject& object) {
   if (object.destroyed()) return nullptr;
   const auto& components = object.components();
   for (auto it = components.rbegin(); it != components.rend(); ++it) {
-    if (typeid(**it) == typeid(PooledObject)) return static_cast<PooledObject*>(it->get());
+    Component& component = **it;
+    if (typeid(component) == typeid(PooledObject)) return static_cast<PooledObject*>(&component);
   }
   return nullptr;
 }
