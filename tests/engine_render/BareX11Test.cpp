@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -39,7 +40,11 @@ class BareXServer : public ::testing::Test {
     char number[16] = {};
     ssize_t got = server ? read(fds[0], number, sizeof number - 1) : 0;
     close(fds[0]);
-    if (got > 0) display = ":" + std::string(number, number + strcspn(number, "\n"));
+    if (got > 0) {
+      char name[24];
+      std::snprintf(name, sizeof name, ":%.*s", static_cast<int>(strcspn(number, "\n")), number);
+      display = name;
+    }
   }
   static void TearDownTestSuite() {
     if (!server) return;
