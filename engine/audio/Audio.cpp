@@ -78,6 +78,8 @@ void Audio::Init(bool headless) {
     opened.device = SdlMixer::Open(opened.error, mustStopAudio);
     promise.set_value(std::move(opened));
     if (mustStopAudio) SdlMixer::StopFailedStart();
+    // SDL frees its per-thread state (the error text) only on threads it made itself.
+    SDL_TLSCleanup();
   });
 }
 

@@ -48,6 +48,7 @@ Scene::~Scene() {
       }
     }
   }
+  for (SceneSystem* system : systems_) system->addedTo_ = nullptr;
   if (current_ == this) current_ = nullptr;
 }
 
@@ -108,13 +109,20 @@ void Scene::MarkDestroyed(GameObject& object, std::vector<GameObject*>& doomed) 
 }
 
 void Scene::AddSystem(SceneSystem& system) {
-  if (std::find(systems_.begin(), systems_.end(), &system) == systems_.end()) {
-    systems_.push_back(&system);
-  }
+  if (system.addedTo_ == this) return;
+  if (system.addedTo_) system.addedTo_->RemoveSystem(system);
+  systems_.push_back(&system);
+  system.addedTo_ = this;
 }
 
 void Scene::RemoveSystem(SceneSystem& system) {
+  if (system.addedTo_ != this) return;
   std::erase(systems_, &system);
+  system.addedTo_ = nullptr;
+}
+
+SceneSystem::~SceneSystem() {
+  if (addedTo_) addedTo_->RemoveSystem(*this);
 }
 
 GameObject* Scene::Find(std::string_view name) const {

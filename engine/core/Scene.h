@@ -42,7 +42,8 @@ class Scene {
   /// Runs one frame of `realDeltaSeconds` real time (clamped to Time::kMaxFrameTime).
   void Frame(float realDeltaSeconds);
 
-  /// Systems run in the order they were added within each frame phase. Not owned.
+  /// Systems run in the order they were added within each frame phase. Not owned; a system
+  /// added here leaves the scene it was in before.
   void AddSystem(SceneSystem& system);
   void RemoveSystem(SceneSystem& system);
 

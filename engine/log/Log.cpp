@@ -14,10 +14,12 @@ struct LogState {
   bool echoToStderr = true;
 };
 
-// Function-local so that logging from other static initialisers is safe.
+// Made on first use, so that logging from other static initialisers is safe, and never
+// destroyed, so that a worker thread still running while the program exits (a font search, a
+// sound device opening) and the destructors of other statics can still log.
 LogState& State() {
-  static LogState state;
-  return state;
+  static LogState* const state = new LogState;
+  return *state;
 }
 
 }  // namespace

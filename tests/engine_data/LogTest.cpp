@@ -9,6 +9,17 @@
 namespace engine {
 namespace {
 
+// Built before the log's first line, so it is destroyed after anything made on that first use:
+// a line written while the program exits (as a worker thread still running then, or another
+// static's destructor, may write) must find the log alive. Under the address sanitizer a log
+// that went first makes this binary fail at exit.
+struct LogsWhileTheProgramExits {
+  ~LogsWhileTheProgramExits() {
+    Log::SetEchoToStderr(false);
+    Log::Info("a line written after main returned");
+  }
+} logsWhileTheProgramExits;
+
 class LogTest : public ::testing::Test {
  protected:
   void SetUp() override {
