@@ -12,6 +12,7 @@ build=${2:-"$root/build-fuzz"}
 shift $(($# > 1 ? 2 : 1))
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(json replay level levelcheck)
+source "$root/tools/sanitizer-env.sh"
 
 # Seeds: the shipped levels (and the test fixtures) for everything that reads JSON, the kept
 # recordings for the replay reader.
@@ -43,9 +44,8 @@ for target in "${targets[@]}"; do
   echo "== fuzz_$target for ${seconds}s"
   log="$build/fuzz-$target.log"
   # A fresh HOME: nothing the targets write may touch anyone's store.
-  if HOME=$(mktemp -d) ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} \
-      "$binary" "$corpus" -dict="$(dictionary "$target")" -max_total_time="$seconds" \
-      -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 \
+  if HOME=$(mktemp -d) "$binary" "$corpus" -dict="$(dictionary "$target")" \
+      -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 \
       -artifact_prefix="$build/fuzz-crash-$target-" ${FUZZ_FLAGS:-} >"$log" 2>&1; then
     grep -E '^(#[0-9]+ *(INITED|DONE)|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
   else

@@ -14,8 +14,8 @@ PACKAGES=(
   tiled
 )
 
-# With --fuzz: clang and its sanitizer and libFuzzer runtimes, for the sanitized and fuzz builds
-# (PEPPERLOFT_FUZZ) that CI makes; nothing else needs them.
+# With --fuzz: clang and its sanitizer and libFuzzer runtimes, for the sanitized build with the
+# fuzz targets (PEPPERLOFT_SANITIZE=ON ./test.sh, which CI runs); nothing else needs them.
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES=(clang libclang-rt-14-dev)
 fi
