@@ -27,7 +27,6 @@ PhysicsWorld::~PhysicsWorld() {
   for (Collider* collider : colliders_) collider->Orphan();
   for (Rigidbody* body : bodies_) body->Orphan();
   world_.reset();
-  scene_.RemoveSystem(*this);
   std::erase(worlds_, this);
 }
 

@@ -75,7 +75,6 @@ TweenEngine::TweenEngine(Scene& scene) : scene_(scene) {
 }
 
 TweenEngine::~TweenEngine() {
-  scene_.RemoveSystem(*this);
   if (current_ == this) current_ = nullptr;
 }
 
