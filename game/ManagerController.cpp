@@ -67,12 +67,7 @@ void ManagerController::LateUpdate() {
 void ManagerController::FollowHero() {
   if (!PlayerController || !GameCameraTransform || !GameCamera) return;
   Vec3 hero = PlayerController->transform().position();
-  Vec3 target{hero.x + kCameraLead, 0, GameCamera::kDepth};
-  if (target.x > MaxX) {
-    target.x = MaxX;
-  } else if (target.x < MinX) {
-    target.x = MinX;
-  }
+  Vec3 target{ClampToMapX(hero.x + kCameraLead), 0, GameCamera::kDepth};
   if (hero.y < MinY + kCameraBottomMargin) {
     target.y = MinY;
   } else {
@@ -86,6 +81,19 @@ void ManagerController::FollowHero() {
   GameCameraTransform->SetPosition(next);
   if (BackgroundController::Instance) BackgroundController::Instance->UpdatePosition();
   if (next.x > LengMove) LengMove = next.x;
+}
+
+float ManagerController::ClampToMapX(float x) const {
+  if (x > MaxX) return MaxX;
+  if (x < MinX) return MinX;
+  return x;
+}
+
+void ManagerController::PlaceCamera(Vec3 position) {
+  if (!GameCameraTransform) return;
+  // A map narrower than the view shows past a side wherever the camera is; it goes where put.
+  if (MinX <= MaxX) position.x = ClampToMapX(position.x);
+  GameCameraTransform->SetPosition(position);
 }
 
 engine::Sequence ManagerController::CountTime() {

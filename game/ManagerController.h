@@ -70,6 +70,14 @@ class ManagerController : public engine::Component,
 
   /// One frame of the camera follow (runs in LateUpdate, after the hero has moved).
   void FollowHero();
+  /// `x` held within the camera's bounds (`MinX`..`MaxX`), where the view shows no more than
+  /// the map from side to side.
+  float ClampToMapX(float x) const;
+  /// Puts the camera at `position` with its x held within the bounds (when the map is at least
+  /// as wide as the view). Every jump of the camera
+  /// (a level's start, an arrival through a pipe) goes through here: the follow never scrolls
+  /// back, so a view placed past the map's edge would stay there.
+  void PlaceCamera(engine::Vec3 position);
 
  private:
   engine::Sequence CountTime();

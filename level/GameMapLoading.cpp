@@ -351,9 +351,7 @@ void GameMap::PlaceHeroAndCamera() {
   _playerInitPosition.x = heroPosition.x;
   float cameraX =
       heroPosition.x >= hub->Cam_Width ? heroPosition.x + kCameraStartLead : hub->Cam_Width;
-  if (hub->GameCameraTransform) {
-    hub->GameCameraTransform->SetPosition({cameraX, _playerInitPosition.y, 0});
-  }
+  hub->PlaceCamera({cameraX, _playerInitPosition.y, 0});
 }
 
 void GameMap::ResetMap() {

@@ -202,10 +202,9 @@ void GameMap::PlaceModernHeroAndCamera() {
   hero->ResetPlayer(false);
   hero->ResetFacingDirect();
   ManagerController* hub = ManagerController::Instance;
-  if (hub && hub->GameCameraTransform) {
-    hub->GameCameraTransform->SetPosition({_playerInitPosition.x,
-                                           _playerInitPosition.y + kModernCameraAboveHero,
-                                           GameCamera::kDepth});
+  if (hub) {
+    hub->PlaceCamera({_playerInitPosition.x, _playerInitPosition.y + kModernCameraAboveHero,
+                      GameCamera::kDepth});
   }
   if (ContinuePage::Watched && hub) {
     ContinuePage::Watched = false;

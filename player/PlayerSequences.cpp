@@ -103,7 +103,7 @@ void PlayerController::ArriveThroughPipe() {
   ManagerController* hub = ManagerController::Instance;
   if (hub && hub->GameCameraTransform) {
     Vec3 camera = hub->GameCameraTransform->position();
-    hub->GameCameraTransform->SetPosition({Position().x, camera.y, GameCamera::kDepth});
+    hub->PlaceCamera({Position().x, camera.y, GameCamera::kDepth});
   }
   ResetPlayer(IsBig);
   // The camera may settle anew from where the hero came out.

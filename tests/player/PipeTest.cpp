@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -227,6 +228,59 @@ TEST(Pipes, ModernLevelPipesLeadToTheirFallAndSpawnPipesAndShutWithoutOne) {
     game.RunUntil([&] { return !game.hero()._isSlipOn; }, 400);
     EXPECT_NEAR(game.heroPosition().x, 12.0f, 0.01f)
         << c.role << " comes out at the " << c.destination;
+  }
+}
+
+// The view never shows past the map's sides, neither at the start nor after a pipe, though
+// both put the camera where the hero is: the follow never scrolls back, so a camera placed
+// past an edge would stay there. A 60-cell map (19.2 units) with the hero on a pipe at one
+// end and the pipe's way out at the other.
+TEST(Pipes, TheViewStaysInsideTheMapAtTheStartAndAfterAPipe) {
+  using testing_support::ModernLevel;
+  using testing_support::ObjectLayer;
+  using testing_support::PointObject;
+  using testing_support::RectObject;
+  struct Case {
+    const char* name;
+    int startPixel;        // the hero and the pipe he stands on
+    int destinationPixel;  // where the pipe leads
+  };
+  const Case cases[] = {{"left to right", 16, 1888}, {"right to left", 1888, 16}};
+  constexpr float kMapLeft = -0.16f, kMapRight = 60 * 0.32f - 0.16f;
+  for (const Case& c : cases) {
+    HeroHarness game;
+    std::string level =
+        ModernLevel(60, 20,
+                    {ObjectLayer("physics", {RectObject(0, 480, 1920, 64)}),
+                     ObjectLayer("player", {PointObject(c.startPixel, 460)}),
+                     ObjectLayer("hidden_bonus_level",
+                                 {PointObject(c.startPixel, 464, {{"1", "enter"}}),
+                                  PointObject(c.destinationPixel, 464, {{"1", "fall"}})})});
+    game.StartLevel("modern:" + game.WriteLevel("edges.json", level).string());
+    // How far the view reaches past the map's nearer side (0 when it shows only the map).
+    auto overshoot = [&] {
+      float x = game.hub().GameCameraTransform->position().x;
+      float width = game.hub().Cam_Width;
+      return std::max({kMapLeft - (x - width), (x + width) - kMapRight, 0.0f});
+    };
+    float worst = overshoot();
+    for (int frame = 0; frame < 30; ++frame) {
+      game.Run(1);
+      worst = std::max(worst, overshoot());
+    }
+    EXPECT_LT(worst, 1e-3f) << c.name << ": at the start";
+
+    game.hero().ButtonDownEnter();
+    game.Run(1);
+    ASSERT_TRUE(game.hero()._isSlipOn) << c.name;
+    game.RunUntil([&] { return !game.hero()._isSlipOn; }, 400);
+    ASSERT_NEAR(game.heroPosition().x, c.destinationPixel / 100.0f - 0.16f, 0.01f) << c.name;
+    worst = overshoot();
+    for (int frame = 0; frame < 120; ++frame) {
+      game.Run(1);
+      worst = std::max(worst, overshoot());
+    }
+    EXPECT_LT(worst, 1e-3f) << c.name << ": after the pipe";
   }
 }
 
