@@ -189,6 +189,9 @@ class PlayerController : public engine::Component, public engine::SceneInstance<
   /// Slide down the pole whose collider was touched, then walk off.
   void StartFlagPole(engine::Collider& pole);
   engine::Sequence MoveToFinish();
+  /// How far right of where he stands the walk off the pole may go: up to its full length,
+  /// short of a wall and of the floor's end.
+  float WalkOffReach();
   /// Walk to the story end key.
   void PlayerHitKey();
   /// The death sequence: continue offer or game over.

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Prefs.h"
 #include "engine/tween/Tween.h"
@@ -34,14 +35,23 @@ constexpr float kSidePipeDepth = 0.5f;
 constexpr float kSidePipeTimingReach = 1.0f;
 // The hero hangs on the pole this far to its left, and walks off from this far to its right.
 constexpr float kPoleSide = 0.3f;
-// Classic poles: where the slide ends, relative to the pole's base.
-constexpr Vec3 kClassicSlideEnd{-0.3f, 0.66f, 0};
+// Where the slide ends, relative to the pole's base: his feet just above the floor the pole
+// stands on, whose top is a classic tile above the base (a Modern mark sits two of its rows, a
+// bit deeper, into that floor).
+constexpr Vec3 kSlideEnd{-0.3f, 0.66f, 0};
 // Seconds per unit of slide (4 units per second).
 constexpr float kSlideSecondsPerUnit = 0.25f;
 constexpr float kWalkOffPause = 0.5f;
 constexpr float kWalkOffDistance = 4.0f;
 constexpr float kWalkOffSeconds = 2.0f;
 constexpr float kWalkOffAnimationSpeed = 2.0f;
+// What lies right of the pole is the level's own (a step, a pit, the map's end), so the walk
+// stops short of a wall and where the floor ends. The floor is looked for every 0.04 units
+// (an art pixel) under his leading edge, down to 0.1 under his feet; the wall probe rides
+// 0.05 over the floor so that it does not meet the floor itself.
+constexpr float kWalkOffProbeStep = 0.04f;
+constexpr float kWalkOffFloorDepth = 0.1f;
+constexpr float kWalkOffWallClearance = 0.05f;
 constexpr float kKeyWalkSeconds = 3.0f;
 constexpr float kDeathPause = 0.3f;
 constexpr float kGameOverDelay = 2.0f;
@@ -124,7 +134,7 @@ void PlayerController::StartFlagPole(engine::Collider& pole) {
   if (!finish) return;
   finish->SetFlagMoveDown(hero.y);
   Vec3 base = finish->transform().position();
-  Vec3 end = IsModern() ? base : base + kClassicSlideEnd;
+  Vec3 end = base + kSlideEnd;
   float seconds = (hero.y - base.y) * kSlideSecondsPerUnit;
   Tween::Move(*PlayerTransform, end, seconds).SetEase(engine::Ease::Linear).OnComplete([this] {
     PlayLoop("nghi");
@@ -145,8 +155,10 @@ engine::Sequence PlayerController::MoveToFinish() {
   PlayerRigid->SetGravityScale(HeroMovement::kGravityGrounded);
   PlayerRigid->SetKinematic(false);
   Face(false);
-  float x = PlayerTransform->position().x + kWalkOffDistance;
-  Tween2::MoveX(*PlayerTransform, x, kWalkOffSeconds).OnComplete([this] {
+  float reach = WalkOffReach();
+  float x = PlayerTransform->position().x + reach;
+  float seconds = kWalkOffSeconds * reach / kWalkOffDistance;
+  Tween2::MoveX(*PlayerTransform, x, seconds).OnComplete([this] {
     IsPlaying = false;
     // The level is won: what it earned goes to the disk now, not with some later write.
     engine::Prefs::Checkpoint();
@@ -155,6 +167,22 @@ engine::Sequence PlayerController::MoveToFinish() {
     PlayerAnimation->SetColor(engine::Color{1, 1, 1, 0});
     if (GamePage::Instance) GamePage::Instance->ShowGameComplete();
   });
+}
+
+float PlayerController::WalkOffReach() {
+  using engine::Physics;
+  Vec2 feet = ColliderTransform->position().xy();
+  Vec2 probe{_boundsize.x, _boundsize.y - kWalkOffWallClearance};
+  Vec2 centre{feet.x, feet.y + kWalkOffWallClearance + probe.y / 2};
+  engine::RaycastHit wall =
+      Physics::BoxCast(centre, probe, 0, {1, 0}, kWalkOffDistance, GroundMask);
+  float reach = wall && !wall.collider->isTrigger() ? wall.distance : kWalkOffDistance;
+  float front = feet.x + _boundsize.x / 2;
+  for (float step = 0; step < reach; step += kWalkOffProbeStep) {
+    Vec2 from{front + step, feet.y + kWalkOffFloorDepth};
+    if (!Physics::Raycast(from, {0, -1}, 2 * kWalkOffFloorDepth, GroundMask)) return step;
+  }
+  return reach;
 }
 
 void PlayerController::PlayerHitKey() {
