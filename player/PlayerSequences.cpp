@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -180,7 +182,10 @@ float PlayerController::WalkOffReach() {
   float front = feet.x + _boundsize.x / 2;
   for (float step = 0; step < reach; step += kWalkOffProbeStep) {
     Vec2 from{front + step, feet.y + kWalkOffFloorDepth};
-    if (!Physics::Raycast(from, {0, -1}, 2 * kWalkOffFloorDepth, GroundMask)) return step;
+    if (!Physics::Raycast(from, {0, -1}, 2 * kWalkOffFloorDepth, GroundMask)) {
+      // Back to the last probe that found floor: his front never hangs over the edge.
+      return std::max(0.0f, step - kWalkOffProbeStep);
+    }
   }
   return reach;
 }

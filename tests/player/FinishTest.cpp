@@ -103,6 +103,43 @@ TEST_F(FinishPole, SlideWalkOffThenLevelComplete) {
   EXPECT_EQ(hero().PlayerAnimation->color().a, 1.0f) << "the next start shows him again";
 }
 
+// Past the pole the level may hold a wall or a drop within the walk's four units: the hero
+// walks up to it at the usual pace, stops there on the floor, and the level is complete when
+// he stops.
+TEST(FinishWalkOff, StopsShortOfAWallOrTheFloorsEnd) {
+  struct Case {
+    const char* fixture;
+    /// The x the walk must not take the front of his body past: the wall's face or the
+    /// floor's end (classic cells are 0.56 wide, centred on multiples of 0.56).
+    float stop;
+  };
+  const Case cases[] = {{"finish_wall", 24 * 0.56f - 0.28f}, {"finish_ledge", 22 * 0.56f + 0.28f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    HeroHarness game;
+    game.StartFixture(c.fixture);
+    game.Run(10);
+    engine::Vec3 base = Finish::Instance->transform().position();
+    float height = Finish::Instance->GetComponent<engine::Collider>()->bounds().size.y;
+    game.PutHero(base.x - 0.25f, base.y + 0.9f * height);
+    game.Run(1);
+    ASSERT_FALSE(game.hero().IsPlaying);
+    game.RunUntil([&] { return !game.hero().PlayerRigid->isKinematic(); }, 300);
+    // Taken while the body is on: it goes off with him at the door.
+    float halfWidth = game.hero().SmallCenter->bounds().size.x / 2;
+    float start = base.x + 0.3f;
+    int frames = game.RunUntil([&] { return GamePage::Instance->gameCompleteShown > 0; }, 300);
+    ASSERT_GT(frames, 0);
+
+    float front = game.heroPosition().x + halfWidth;
+    EXPECT_LE(front, c.stop + 0.01f) << "not into the wall, not over the edge";
+    EXPECT_GE(front, c.stop - 0.06f) << "up to it";
+    float walked = game.heroPosition().x - start;
+    EXPECT_NEAR(frames * kFrame, 0.5f + walked * 0.5f, 3 * kFrame) << "2 units per second";
+    EXPECT_NEAR(game.heroPosition().y, base.y + 0.56f, 0.03f) << "on the floor";
+  }
+}
+
 TEST(LevelWon, TheCountdownStopsAtThePoleAndAtTheKey) {
   enum class Win { kPole, kKey };
   for (Win win : {Win::kPole, Win::kKey}) {
