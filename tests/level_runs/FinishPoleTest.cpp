@@ -1,7 +1,6 @@
-// The finish of every Modern level (and of Classic 1-1, whose pole sets the measure): the hero
-// touches the pole high or low, slides down, walks off to the castle; from the touch to the
-// level-complete screen his body never sinks into the ground, a block or a platform, and the
-// walk ends with his feet on the floor.
+// The finish of every shipped level with a pole: the hero touches it high or low, slides down,
+// walks off to the door; from letting go of the pole to the level-complete screen his body
+// never sinks into the ground or a block, and the walk ends with his feet on the floor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,9 +12,11 @@
 #include "engine/physics/Physics.h"
 #include "game/Tags.h"
 #include "level/Finish.h"
+#include "monsters/BossScripts.h"
 #include "player/PlayerController.h"
 #include "tests/support/GameHarness.h"
 #include "tools/levelreport/ShippedLevel.h"
+#include "ui/GameKey.h"
 
 using levelreport::ShippedLevel;
 using testing_support::GameHarness;
@@ -32,12 +33,8 @@ constexpr float kStandingGap = 0.05f;
 // Slide (at most 4 units, one second), pause and walk (2.5 s), with room to spare.
 constexpr int kFrameLimit = 5 * 60;
 
-std::vector<ShippedLevel> FinishLevels() {
-  std::vector<ShippedLevel> levels;
-  for (const ShippedLevel& level : levelreport::FindShippedLevels(kAssets)) {
-    if (level.mode == GameMode::Modern || level.spec == "classic:1-1") levels.push_back(level);
-  }
-  return levels;
+std::vector<ShippedLevel> Levels() {
+  return levelreport::FindShippedLevels(kAssets);
 }
 
 /// The solid collider the hero's body is inside of, or null (also once the body is off: the
@@ -50,11 +47,17 @@ engine::Collider* SunkInto(const PlayerController& hero) {
   return engine::Physics::OverlapBox(box.center, size, 0, hero.GroundMask);
 }
 
-bool HasBoss(const GameHarness& game) {
+/// Whether the level ends some other way than at a pole: a Modern boss, the classic boss or
+/// the story key.
+bool EndsWithoutAPole(const GameHarness& game) {
   const auto& built = game.map().GameMapTransform->children();
-  return std::any_of(built.begin(), built.end(), [](const engine::Transform* child) {
+  bool modernBoss = std::any_of(built.begin(), built.end(), [](const engine::Transform* child) {
     return child->gameObject().CompareTag(Tags::kBoss);
   });
+  auto active = [](const auto* single) {
+    return single && single->gameObject().activeInHierarchy();
+  };
+  return modernBoss || active(BossScripts::Instance) || active(GameKey::Instance);
 }
 
 std::string Where(const GameHarness& game) {
@@ -74,8 +77,7 @@ TEST_P(FinishPole, SlideAndWalkOffStayOutOfTheGroundAndEndOnTheFloor) {
     game.Run(2);
     ASSERT_NE(Finish::Instance, nullptr);
     if (!Finish::Instance->gameObject().activeInHierarchy()) {
-      // A level without a pole ends at its boss's fall.
-      EXPECT_TRUE(HasBoss(game)) << "no pole and no boss";
+      EXPECT_TRUE(EndsWithoutAPole(game)) << "no pole, no boss and no key";
       return;
     }
     engine::Collider* pole = Finish::Instance->GetComponent<engine::Collider>();
@@ -103,8 +105,9 @@ TEST_P(FinishPole, SlideAndWalkOffStayOutOfTheGroundAndEndOnTheFloor) {
     EXPECT_GE(looked, 30);
 
     engine::Vec3 feet = game.heroPosition();
-    // Off to the right: the full way in Classic, as far as floor and walls allow in Modern.
-    if (level.mode == GameMode::Classic) {
+    // Off to the right: the full way to the castle in Classic and Troll, as far as floor and
+    // walls allow in Modern.
+    if (level.mode != GameMode::Modern) {
       EXPECT_NEAR(feet.x, base.x + 4.3f, 1e-3f);
     }
     EXPECT_GT(feet.x, base.x) << "walked off to the right";
@@ -115,15 +118,16 @@ TEST_P(FinishPole, SlideAndWalkOffStayOutOfTheGroundAndEndOnTheFloor) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, FinishPole, ::testing::ValuesIn(FinishLevels()),
+INSTANTIATE_TEST_SUITE_P(Shipped, FinishPole, ::testing::ValuesIn(Levels()),
                          [](const auto& info) { return info.param.testName; });
 
-// The table above holds all eighty Modern levels and its Classic measure.
-TEST(FinishPoleLevels, AreTheModernLevelsAndClassicOneOne) {
-  std::vector<ShippedLevel> levels = FinishLevels();
-  EXPECT_EQ(levels.size(), 81u);
-  EXPECT_TRUE(std::any_of(levels.begin(), levels.end(),
-                          [](const ShippedLevel& level) { return level.spec == "classic:1-1"; }));
+// The table above holds all eighty Modern levels, whose poles stand in their floors.
+TEST(FinishPoleLevels, HoldEveryModernLevel) {
+  std::vector<ShippedLevel> levels = Levels();
+  auto modern = std::count_if(levels.begin(), levels.end(), [](const ShippedLevel& level) {
+    return level.mode == GameMode::Modern;
+  });
+  EXPECT_EQ(modern, 80);
 }
 
 }  // namespace
