@@ -22,6 +22,9 @@ namespace {
 constexpr float kSkin = 0.04f;
 // Bodies resting on each other may sink this far into each other: that is not a press.
 constexpr float kRestingOverlap = 0.01f;
+// A hero leaning on a platform's side sinks this far into it, as into any wall, while it slides
+// up or down past him: that is his own doing, and the physics holds him out of it.
+constexpr float kLeaningOverlap = 0.03f;
 // Room a pushed hero needs beyond where he is put: the gap the physics keeps between resting
 // bodies, and a little more.
 constexpr float kClearance = 0.03f;
@@ -50,11 +53,13 @@ float Depth(const Bounds& body, const Bounds& plank, Vec2 side) {
   return body.max().y - plank.min().y;
 }
 
-/// Deeper into each other, on both axes, than resting bodies ever are.
-bool Pressing(const Bounds& a, const Bounds& b) {
+/// Deeper into each other, on both axes, than resting bodies ever are; across the plank's
+/// `travel`, deeper than a hero leaning on its side.
+bool Pressing(const Bounds& a, const Bounds& b, Vec2 travel) {
   float x = std::min(a.max().x, b.max().x) - std::max(a.min().x, b.min().x);
   float y = std::min(a.max().y, b.max().y) - std::max(a.min().y, b.min().y);
-  return x > kRestingOverlap && y > kRestingOverlap;
+  return x > (travel.x != 0 ? kRestingOverlap : kLeaningOverlap) &&
+         y > (travel.y != 0 ? kRestingOverlap : kLeaningOverlap);
 }
 
 /// Moves the hero by `push` along `side`; a speed of his against `side` is lost, as if he had
@@ -93,7 +98,7 @@ bool HeroSweep::KeepOut(engine::GameObject& plank, Vec2 travel) {
   if (!body || !solid || solid->isTrigger()) return true;
   Bounds him = body->bounds();
   Bounds it = solid->bounds();
-  if (!Pressing(him, it)) return true;
+  if (!Pressing(him, it, travel)) return true;
   // Out on the nearest side the plank is not coming from: ahead of it, or past its edge. The
   // sides he may not leave by sort last.
   std::array<std::pair<float, Vec2>, kSides.size()> ways{};

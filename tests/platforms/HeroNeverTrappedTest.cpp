@@ -322,4 +322,71 @@ TEST_F(HeroNeverTrapped, APlatformPushesTheHeroOrGivesWayButNeverShutsHimInGroun
   }
 }
 
+// A lift standing on the floor beside a wall, a gap about as wide as the hero between them: he
+// stands in the gap and gets on the lift.
+struct Boarding {
+  const char* name;
+  /// How long the lift has run when he starts from the gap.
+  float liftSeconds;
+  /// How long jump is held: a hop or a full jump.
+  int jumpFrames;
+  /// The gap's width over the hero's: with none he leans on the wall and the lift's side.
+  float room;
+  /// The lift's lowest height.
+  float lowest = kOnFloor;
+  /// Frames he walks against the lift's side before he jumps.
+  int leanFrames = 0;
+};
+
+TEST_F(HeroNeverTrapped, TheHeroBoardsALiftFromTheGapBesideAWall) {
+  const float liftLeft = 10 - kPlankHalfWidth;
+  // The lift takes 1.5 s up and 1.5 s back down.
+  const Boarding cases[] = {
+      {"hops on as it leaves the floor", 0.0f, 6, 0.1f},
+      {"jumps on as it leaves the floor", 0.0f, 30, 0.1f},
+      {"jumps on as it rises", 0.4f, 30, 0.1f},
+      {"hops on as it comes down", 2.6f, 6, 0.1f},
+      {"hops on back at the floor", 2.95f, 6, 0.1f},
+      {"hops on from a tight gap as it leaves the floor", 0.0f, 6, 0.02f},
+      {"hops on from a tight gap back at the floor", 2.95f, 6, 0.02f},
+      {"jumps on from a gap his width as it leaves the floor", 0.1f, 30, 0},
+      {"leans on it in a gap his width, jumps on as it leaves", 2.7f, 30, 0, kOnFloor, 20},
+      {"leans on it in a gap his width, jumps on back at the floor", 2.9f, 30, 0, kOnFloor, 20},
+      {"leans on it, hops on back at the floor", 2.6f, 6, 0.1f, kOnFloor, 20},
+      {"leans on it, hops on as it leaves", 2.7f, 6, 0.1f, kOnFloor, 20},
+      {"hops on a knee-high lift as it leaves", 0.0f, 6, 0.1f, kKneeHigh},
+      {"hops on a knee-high lift back at the bottom", 2.95f, 6, 0.1f, kKneeHigh},
+      {"hops on a knee-high lift from a tight gap", 0.0f, 6, 0.02f, kKneeHigh},
+      {"hops on a knee-high lift from a tight gap at the bottom", 2.95f, 6, 0.02f, kKneeHigh},
+      {"jumps on a knee-high lift from a gap his width", 0.0f, 30, 0, kKneeHigh},
+      {"jumps on a knee-high lift from a gap his width at the bottom", 3.0f, 30, 0, kKneeHigh},
+  };
+  for (const Boarding& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float wallRight = liftLeft - 2 * kHeroHalfWidth - c.room;
+    Build({ObjectLayer("platform_vertical", {At(10, c.lowest)}),
+           ObjectLayer("physics", {Box(8, kFloorTop, wallRight, kFloorTop + 4)})});
+    game.PutHero((wallRight + liftLeft) / 2, kFeetOnFloor);
+    RunSeconds(c.liftSeconds);
+    engine::Transform& lift = Only("PlatformVertical").transform();
+    // As a player steers: towards the lift's middle, then let go.
+    auto hold = [&](Key key, bool down) { down ? game.keys.Press(key) : game.keys.Release(key); };
+    int frame = 0;
+    const int boarded = game.RunUntil(
+        [&] {
+          hold(Key::Right, game.heroPosition().x < lift.position().x);
+          hold(Key::Space, frame >= c.leanFrames && frame < c.leanFrames + c.jumpFrames);
+          ++frame;
+          return heroParent() == &lift;
+        },
+        120);
+    game.keys.Release(Key::Space);
+    game.keys.Release(Key::Right);
+    EXPECT_GE(boarded, 0) << "still at " << game.heroPosition().x << ", " << game.heroPosition().y;
+    RunSeconds(0.5f);
+    EXPECT_EQ(heroParent(), &lift) << "he stays on";
+    EXPECT_EQ(Inside(), nullptr);
+  }
+}
+
 }  // namespace
