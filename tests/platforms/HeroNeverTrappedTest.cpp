@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -338,8 +339,17 @@ struct Boarding {
   int leanFrames = 0;
 };
 
+/// How far the lift has risen `seconds` after it set off: up at two units a second for 1.5 s,
+/// then back down.
+float LiftRise(float seconds) {
+  float t = std::fmod(seconds, 3.0f);
+  return t < 1.5f ? 2 * t : 3 - 2 * (t - 1.5f);
+}
+
 TEST_F(HeroNeverTrapped, TheHeroBoardsALiftFromTheGapBesideAWall) {
   const float liftLeft = 10 - kPlankHalfWidth;
+  // He is steered back towards the lift's middle once this far past it.
+  constexpr float kSteerSlack = 0.1f;
   // The lift takes 1.5 s up and 1.5 s back down.
   const Boarding cases[] = {
       {"hops on as it leaves the floor", 0.0f, 6, 0.1f},
@@ -369,19 +379,23 @@ TEST_F(HeroNeverTrapped, TheHeroBoardsALiftFromTheGapBesideAWall) {
     game.PutHero((wallRight + liftLeft) / 2, kFeetOnFloor);
     RunSeconds(c.liftSeconds);
     engine::Transform& lift = Only("PlatformVertical").transform();
-    // As a player steers: towards the lift's middle, then let go.
+    // Within a frame's travel of its path: standing beside it does not turn it back.
+    EXPECT_NEAR(lift.position().y, c.lowest + LiftRise(c.liftSeconds), 0.04f)
+        << "the lift kept to its path beside him";
+    // As a player steers: towards the lift's middle, back when past it.
     auto hold = [&](Key key, bool down) { down ? game.keys.Press(key) : game.keys.Release(key); };
     int frame = 0;
     const int boarded = game.RunUntil(
         [&] {
-          hold(Key::Right, game.heroPosition().x < lift.position().x);
+          const float offMiddle = game.heroPosition().x - lift.position().x;
+          hold(Key::Right, offMiddle < -kSteerSlack);
+          hold(Key::Left, offMiddle > kSteerSlack);
           hold(Key::Space, frame >= c.leanFrames && frame < c.leanFrames + c.jumpFrames);
           ++frame;
           return heroParent() == &lift;
         },
         120);
-    game.keys.Release(Key::Space);
-    game.keys.Release(Key::Right);
+    game.keys.ReleaseAll();
     EXPECT_GE(boarded, 0) << "still at " << game.heroPosition().x << ", " << game.heroPosition().y;
     RunSeconds(0.5f);
     EXPECT_EQ(heroParent(), &lift) << "he stays on";
