@@ -45,11 +45,47 @@ int WeldPoints(const Vec2* points, int count, b2Vec2* out) {
   return kept;
 }
 
-/// Twice the area of the hull of the points; the points are a convex piece, in order.
-float PieceArea(const b2Vec2* points, int count) {
-  float twiceArea = 0;
-  for (int i = 0; i < count; ++i) twiceArea += b2Cross(points[i], points[(i + 1) % count]);
-  return std::fabs(twiceArea) * 0.5f;
+/// The hull Box2D's polygon builder will find for the points, step for step as its gift wrap
+/// does, so a piece it would refuse (and assert on) is never handed to it: rounding at large
+/// coordinates can leave points whose outline has an area but whose hull Box2D finds flat.
+/// Returns the hull's size, 0 for a wrap that does not close within Box2D's limit.
+int BuildHull(const b2Vec2* points, int count, b2Vec2* hull) {
+  int first = 0;
+  for (int i = 1; i < count; ++i) {
+    const b2Vec2& p = points[i];
+    const b2Vec2& best = points[first];
+    if (p.x > best.x || (p.x == best.x && p.y < best.y)) first = i;
+  }
+  int size = 0;
+  int current = first;
+  for (;;) {
+    if (size == b2_maxPolygonVertices) return 0;
+    hull[size] = points[current];
+    int next = 0;
+    for (int j = 1; j < count; ++j) {
+      if (next == current) {
+        next = j;
+        continue;
+      }
+      b2Vec2 r = points[next] - points[current];
+      b2Vec2 v = points[j] - points[current];
+      float c = b2Cross(r, v);
+      if (c < 0.0f) next = j;
+      if (c == 0.0f && v.LengthSquared() > r.LengthSquared()) next = j;
+    }
+    ++size;
+    current = next;
+    if (next == first) return size;
+  }
+}
+
+/// The area of a hull as Box2D sums it for the centroid: a fan of triangles from its first point.
+float HullArea(const b2Vec2* hull, int count) {
+  float area = 0;
+  for (int i = 1; i + 1 < count; ++i) {
+    area += 0.5f * b2Cross(hull[i] - hull[0], hull[i + 1] - hull[0]);
+  }
+  return area;
 }
 
 }  // namespace
@@ -63,7 +99,10 @@ class Collider::FixtureBuilder final : public Collider::ShapeSink {
   void AddPolygon(const Vec2* points, int count) override {
     b2Vec2 welded[b2_maxPolygonVertices];
     int kept = WeldPoints(points, count, welded);
-    if (kept < 3 || PieceArea(welded, kept) < kMinPieceArea) return;
+    if (kept < 3) return;
+    b2Vec2 hull[b2_maxPolygonVertices];
+    int hullSize = BuildHull(welded, kept, hull);
+    if (hullSize < 3 || !(HullArea(hull, hullSize) >= kMinPieceArea)) return;
     b2PolygonShape shape;
     shape.Set(welded, kept);
     Add(shape);

@@ -58,6 +58,18 @@ TEST(MalformedLevels, EachFaultIsReportedWithTheFileAndSurvived) {
   }
 }
 
+// Points far out of the map leave a piece whose outline has an area but whose hull Box2D's
+// builder rounds flat; handed to it, the builder asserted and the game aborted on the file.
+TEST(MalformedLevels, APieceBox2DWouldFindFlatIsDroppedAndTheGameGoesOn) {
+  GameHarness harness;
+  std::string path =
+      std::string(PEPPERLOFT_FIXTURE_DIR) + "/levels_malformed/polygon_flat_hull.json";
+  ASSERT_TRUE(harness.game().StartLevel("classic:" + path));
+  harness.Run(10);
+  EXPECT_TRUE(PlayerController::Instance->gameObject().activeSelf());
+  EXPECT_GT(harness.map().GameMapTransform->childCount(), 0) << "the valid pieces still stand";
+}
+
 TEST(MalformedLevels, ALevelThatWouldBuildTooMuchIsRefusedWhole) {
   // Beyond the bound a level is refused as a whole, counted over all its layers.
   const int width = 1000;
